@@ -1,0 +1,23 @@
+#include "HeapFaults.h"
+
+namespace MuPlatform {
+
+namespace {
+// Per thread, so that the allocations of other threads never consume a
+// fault that a test armed for its own call.
+thread_local unsigned long t_ulCountdown = 0;
+thread_local long t_lLiveBlocks = 0;
+}  // namespace
+
+bool HeapFaultDue() noexcept {
+    if (t_ulCountdown == 0) return false;
+    return --t_ulCountdown == 0;
+}
+
+void HeapFaultArm(unsigned long ulNth) noexcept { t_ulCountdown = ulNth; }
+
+long HeapLiveBlocks() noexcept { return t_lLiveBlocks; }
+
+void HeapCountBlock(long lDelta) noexcept { t_lLiveBlocks += lDelta; }
+
+}  // namespace MuPlatform

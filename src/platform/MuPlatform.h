@@ -1,0 +1,28 @@
+// The boundary between the string classes and the operating system.
+//
+// Everything the library needs from Windows is declared here, named after
+// the Windows service it stands for. src/platform/win32 implements it with
+// the real services; src/platform/posix stands in for them on other systems.
+// The last-error code is the system's own: GetLastError/SetLastError from
+// MuPlatformTypes.h (kernel32 on Windows, exported by this library elsewhere).
+#ifndef MU_PLATFORM_H
+#define MU_PLATFORM_H
+
+#include <stddef.h>
+
+#include "MuPlatformTypes.h"
+
+namespace MuPlatform {
+
+// The general-purpose heap (HeapAlloc/HeapReAlloc/HeapFree on the process
+// heap; malloc/realloc/free elsewhere). HeapReAllocate keeps the block and
+// returns null when it cannot grow it. Every allocation and reallocation
+// first asks the fault injector (HeapFaults.h), so tests reach the paths
+// of an exhausted heap for real.
+void *HeapAllocate(size_t cbSize) noexcept;
+void *HeapReAllocate(void *pBlock, size_t cbSize) noexcept;
+void HeapRelease(void *pBlock) noexcept;
+
+}  // namespace MuPlatform
+
+#endif  // MU_PLATFORM_H

@@ -1,0 +1,5 @@
+#include "CMuObject.h"
+
+CMuObject::CMuObject() : m_error() {}
+
+CMuObject::~CMuObject() {}

@@ -1,0 +1,117 @@
+// Searching and counting. Forward scans stop at the first zero unit (the
+// terminator, unless a zero was stored inside the text); backward scans
+// cover the whole length.
+#include "CMuString.h"
+#include "StringState.h"
+#include "TextScan.h"
+
+namespace {
+
+// Outside the contract: no index to write to, a start past the length, or
+// an object that has no buffer. Nothing is read or written.
+bool RejectSearch(const unsigned short *pszBuffer, const DWORD *pdwIndex, DWORD dwStart,
+                  DWORD dwLength) {
+    if (!pdwIndex || dwStart > dwLength) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return true;
+    }
+    if (!pszBuffer) {
+        SetLastError(ERROR_OUTOFMEMORY);
+        return true;
+    }
+    return false;
+}
+
+// Found at dwStop, or not found with the scan stopped at the zero unit at
+// dwStop: the index is then dwStop - 1 (length - 1 for an ordinary text).
+int ReportForward(const unsigned short *pszBuffer, DWORD dwStop, DWORD *pdwIndex) {
+    const int bFound = pszBuffer[dwStop] != 0;
+    *pdwIndex = bFound ? dwStop : dwStop - 1;
+    SetLastError(ERROR_SUCCESS);
+    return bFound;
+}
+
+}  // namespace
+
+int CMuString::Find(unsigned short wChar, DWORD *pdwIndex, DWORD dwStart) const {
+    if (RejectSearch(pszBuffer, pdwIndex, dwStart, dwLength)) return 0;
+    // Searching for zero stops at the first zero and so never finds it.
+    const DWORD dwStop = dwStart + static_cast<DWORD>(MuText::FindUnitOrZero(pszBuffer + dwStart, wChar));
+    return ReportForward(pszBuffer, dwStop, pdwIndex);
+}
+
+int CMuString::FindOneOf(const unsigned short *pszSet, DWORD *pdwIndex, DWORD dwStart) const {
+    if (RejectSearch(pszBuffer, pdwIndex, dwStart, dwLength)) return 0;
+    const MuText::UnitSet set(pszSet);
+    const DWORD dwStop = dwStart + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwStart, set));
+    return ReportForward(pszBuffer, dwStop, pdwIndex);
+}
+
+int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStart) const {
+    if (RejectSearch(pszBuffer, pdwIndex, dwStart, dwLength)) return 0;
+    if (!pszText) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    const unsigned short *pszHay = pszBuffer + dwStart;
+    const size_t cHay = MuText::FirstZero(pszHay, dwLength - dwStart);
+    const MuText::SubstringFinder finder(pszText, MuText::Length(pszText));
+    const size_t nAt = finder.FindIn(pszHay, cHay);
+    if (nAt == MuText::npos) {
+        // Not finding a text leaves the caller's last-error code alone.
+        *pdwIndex = 0xFFFFFFFFu;
+        return 0;
+    }
+    *pdwIndex = dwStart + static_cast<DWORD>(nAt);
+    SetLastError(ERROR_SUCCESS);
+    return 1;
+}
+
+int CMuString::ReverseFind(unsigned short wChar, DWORD *pdwIndex) const {
+    if (RejectSearch(pszBuffer, pdwIndex, 0, dwLength)) return 0;
+    DWORD dwAt = dwLength;
+    while (dwAt > 0 && pszBuffer[dwAt - 1] != wChar) --dwAt;
+    *pdwIndex = dwAt > 0 ? dwAt - 1 : 0;
+    SetLastError(ERROR_SUCCESS);
+    return dwAt > 0;
+}
+
+int CMuString::ReverseFindOneOf(const unsigned short *pszSet, DWORD *pdwIndex) const {
+    if (RejectSearch(pszBuffer, pdwIndex, 0, dwLength)) return 0;
+    const MuText::UnitSet set(pszSet);
+    DWORD dwAt = dwLength;
+    while (dwAt > 0 && !set.Contains(pszBuffer[dwAt - 1])) --dwAt;
+    *pdwIndex = dwAt > 0 ? dwAt - 1 : 0;
+    SetLastError(ERROR_SUCCESS);
+    return dwAt > 0;
+}
+
+DWORD CMuString::GetNbOccurrences(unsigned short wChar) const {
+    if (!pszBuffer) {
+        SetLastError(ERROR_OUTOFMEMORY);
+        return 0;
+    }
+    return wChar ? static_cast<DWORD>(MuText::CountUnit(pszBuffer, wChar)) : 0;
+}
+
+DWORD CMuString::GetNbOccurrences(const unsigned short *pszText) const {
+    if (!pszText || !*pszText) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    if (!pszBuffer) {
+        SetLastError(ERROR_OUTOFMEMORY);
+        return 0;
+    }
+    const size_t cText = MuText::Length(pszText);
+    const size_t cHay = MuText::FirstZero(pszBuffer, dwLength);
+    const MuText::SubstringFinder finder(pszText, cText);
+    DWORD dwCount = 0;
+    size_t nFrom = 0;
+    for (;;) {
+        const size_t nAt = finder.FindIn(pszBuffer + nFrom, cHay - nFrom);
+        if (nAt == MuText::npos) return dwCount;
+        ++dwCount;
+        nFrom += nAt + cText;
+    }
+}

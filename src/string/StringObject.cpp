@@ -1,0 +1,170 @@
+// The string object: construction, assignment, element access and the
+// capacity policy (Alloc creates 4, 8, 16, ...; Grow doubles; nothing shrinks).
+#include <string.h>
+
+#include "CMuString.h"
+#include "StringState.h"
+#include "TextScan.h"
+#include "platform/MuPlatform.h"
+
+using MuString::kMaxCapacity;
+
+namespace MuString {
+const unsigned short kEmptyText[1] = {0};
+}
+
+int CMuString::Alloc(DWORD dwWanted) {
+    if (dwWanted > kMaxCapacity) {
+        pszBuffer = nullptr;
+        dwCapacity = 0;
+        return 0;
+    }
+    DWORD dwNew = 4;
+    while (dwNew < dwWanted) dwNew *= 2;
+    pszBuffer = static_cast<unsigned short *>(
+        MuPlatform::HeapAllocate(size_t(dwNew) * sizeof(unsigned short)));
+    dwCapacity = pszBuffer ? dwNew : 0;
+    return pszBuffer ? 1 : 0;
+}
+
+int CMuString::Grow(DWORD dwWanted) {
+    // An object that a failed construction left without a buffer never grows.
+    if (!pszBuffer) return 0;
+    if (dwCapacity >= dwWanted) return 1;
+    if (dwWanted > kMaxCapacity) return 0;
+    DWORD dwNew = dwCapacity;
+    while (dwNew < dwWanted) dwNew *= 2;
+    void *pNew = MuPlatform::HeapReAllocate(pszBuffer, size_t(dwNew) * sizeof(unsigned short));
+    if (!pNew) return 0;
+    pszBuffer = static_cast<unsigned short *>(pNew);
+    dwCapacity = dwNew;
+    return 1;
+}
+
+CMuString::CMuString() : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarrow(nullptr) {
+    if (Alloc(2)) pszBuffer[0] = 0;
+}
+
+CMuString::CMuString(const CMuString &strOther)
+    : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarrow(nullptr) {
+    // Copying an object that has no buffer gives another one without.
+    if (!strOther.pszBuffer || strOther.dwLength >= kMaxCapacity) return;
+    if (!Alloc(strOther.dwLength + 1)) return;
+    // The whole length and its terminator: a zero stored inside the text
+    // must not leave the copy's tail uninitialised.
+    memcpy(pszBuffer, strOther.pszBuffer, (size_t(strOther.dwLength) + 1) * sizeof(unsigned short));
+    dwLength = strOther.dwLength;
+}
+
+CMuString::CMuString(const unsigned short *pszText)
+    : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarrow(nullptr) {
+    const size_t cText = pszText ? MuText::Length(pszText) : 0;
+    if (cText >= kMaxCapacity) return;
+    if (!Alloc(static_cast<DWORD>(cText) + 1)) return;
+    if (cText) memcpy(pszBuffer, pszText, cText * sizeof(unsigned short));
+    pszBuffer[cText] = 0;
+    dwLength = static_cast<DWORD>(cText);
+}
+
+CMuString::~CMuString() {
+    MuPlatform::HeapRelease(pszBuffer);
+    delete[] pszNarrow;
+}
+
+CMuString &CMuString::operator=(const CMuString &strOther) {
+    const DWORD dwNew = strOther.dwLength;
+    if (!strOther.pszBuffer || dwNew >= kMaxCapacity ||
+        (dwCapacity <= dwNew && !Grow(dwNew + 1))) {
+        SetLastError(ERROR_OUTOFMEMORY);
+        return *this;
+    }
+    memmove(pszBuffer, strOther.pszBuffer, (size_t(dwNew) + 1) * sizeof(unsigned short));
+    dwLength = dwNew;
+    SetLastError(ERROR_SUCCESS);
+    return *this;
+}
+
+CMuString &CMuString::operator=(const unsigned short *pszText) {
+    // A text inside our own buffer is shorter than the capacity, so it never
+    // makes the buffer move; memmove handles the overlap.
+    const size_t cText = pszText ? MuText::LengthWithin(pszText, pszBuffer, dwCapacity) : 0;
+    if (cText >= kMaxCapacity ||
+        (dwCapacity <= cText && !Grow(static_cast<DWORD>(cText) + 1))) {
+        SetLastError(ERROR_OUTOFMEMORY);
+        return *this;
+    }
+    if (cText) memmove(pszBuffer, pszText, cText * sizeof(unsigned short));
+    pszBuffer[cText] = 0;
+    dwLength = static_cast<DWORD>(cText);
+    SetLastError(ERROR_SUCCESS);
+    return *this;
+}
+
+CMuString &CMuString::operator=(unsigned short wChar) {
+    if (dwCapacity <= 2 && !Grow(2)) {
+        SetLastError(ERROR_OUTOFMEMORY);
+        return *this;
+    }
+    pszBuffer[0] = wChar;
+    pszBuffer[1] = 0;
+    dwLength = 1;
+    SetLastError(ERROR_SUCCESS);
+    return *this;
+}
+
+CMuString::operator const unsigned short *() const { return MuString::TextOf(pszBuffer); }
+
+DWORD CMuString::GetLength() const { return dwLength; }
+
+int CMuString::IsEmpty() const { return dwLength == 0 ? 1 : 0; }
+
+void CMuString::Empty() {
+    if (!pszBuffer) return;
+    pszBuffer[0] = 0;
+    dwLength = 0;
+}
+
+namespace {
+// Where element access lands on an object without a buffer, so that an
+// unchecked write cannot reach a null pointer.
+unsigned short &NoBufferUnit() {
+    thread_local unsigned short wScratch;
+    wScratch = 0;
+    return wScratch;
+}
+}  // namespace
+
+unsigned short CMuString::operator[](int nIndex) const {
+    return pszBuffer ? pszBuffer[nIndex] : 0;
+}
+
+unsigned short &CMuString::operator[](int nIndex) {
+    return pszBuffer ? pszBuffer[nIndex] : NoBufferUnit();
+}
+
+unsigned short CMuString::operator[](DWORD dwIndex) const {
+    return pszBuffer ? pszBuffer[dwIndex] : 0;
+}
+
+unsigned short &CMuString::operator[](DWORD dwIndex) {
+    return pszBuffer ? pszBuffer[dwIndex] : NoBufferUnit();
+}
+
+unsigned short CMuString::GetAt(DWORD dwIndex) const {
+    if (dwIndex >= dwLength) {
+        SetLastError(ERROR_INVALID_INDEX);
+        return 0;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return pszBuffer[dwIndex];
+}
+
+int CMuString::SetAt(unsigned short wChar, DWORD dwIndex) {
+    if (dwIndex >= dwLength) {
+        SetLastError(ERROR_INVALID_INDEX);
+        return 0;
+    }
+    pszBuffer[dwIndex] = wChar;
+    SetLastError(ERROR_SUCCESS);
+    return 1;
+}

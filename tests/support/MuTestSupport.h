@@ -1,0 +1,58 @@
+// Helpers shared by the tests: 16-bit literals, readable failure output and
+// a view of a string's fields through a derived class.
+#ifndef MU_TEST_SUPPORT_H
+#define MU_TEST_SUPPORT_H
+
+#include <CMuString.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+inline const unsigned short *W(const char16_t *psz) {
+    return reinterpret_cast<const unsigned short *>(psz);
+}
+
+// The text up to the stored length, zero units included.
+std::u16string Text(const CMuString &str);
+// The text as read up to the first zero unit.
+std::u16string TextToZero(const CMuString &str);
+
+// u"a\0b\u00e9" style, so zero and non-ASCII units are visible.
+std::string Escape(const std::u16string &text);
+void PrintTo(const CMuString &str, std::ostream *pOut);
+
+// Exposes the protected fields and growth operations; tests build their
+// strings as this type, or read any CMuString's fields through Fields().
+class Probe : public CMuString {
+public:
+    using CMuString::CMuString;
+    Probe() = default;
+    Probe(const CMuString &str) : CMuString(str) {}
+    using CMuString::operator=;
+    using CMuString::Alloc;
+    using CMuString::Grow;
+    using CMuString::pszBuffer;
+    using CMuString::dwCapacity;
+    using CMuString::dwLength;
+    using CMuString::pszNarrow;
+};
+
+struct Fields {
+    const unsigned short *pszBuffer;
+    DWORD dwCapacity;
+    DWORD dwLength;
+    const char *pszNarrow;
+};
+Fields FieldsOf(const CMuString &str);
+
+// Terminator at the length, length below the capacity, capacity a power of
+// two of at least 4: true whenever an operation has returned.
+::testing::AssertionResult HoldsInvariants(const CMuString &str);
+
+// The heap fault injector of the test build: the n-th next allocation or
+// reallocation of this thread fails; 0 disarms it.
+extern "C" void MuTestFailAllocation(unsigned long ulNth);
+extern "C" long MuTestLiveBlocks(void);
+
+#endif  // MU_TEST_SUPPORT_H

@@ -128,8 +128,11 @@ namespace {
 // Where element access lands on an object without a buffer, so that an
 // unchecked write cannot reach a null pointer.
 unsigned short &NoBufferUnit() {
+    // A thread-local look-up may clear the last-error code on Windows.
+    const DWORD dwError = GetLastError();
     thread_local unsigned short wScratch;
     wScratch = 0;
+    SetLastError(dwError);
     return wScratch;
 }
 }  // namespace

@@ -6,6 +6,8 @@
 #ifndef CMU_STRING_H
 #define CMU_STRING_H
 
+#include <stdarg.h>
+
 #include "MuPlatformTypes.h"
 
 class MUSTRING_API CMuString {
@@ -17,6 +19,8 @@ public:
     CMuString(const CMuString &strOther);
     // Copy of zero-terminated text; null gives the empty string.
     CMuString(const unsigned short *pszText);
+    // Narrow text in the ANSI code page, converted; null gives the empty string.
+    CMuString(const char *pszNarrowText);
     ~CMuString();
 
     // Assignments. Last-error 0, or 14 with the object unchanged when the
@@ -27,6 +31,20 @@ public:
 
     // The zero-terminated text; valid until the buffer grows.
     operator const unsigned short *() const;
+    // The text converted to the ANSI code page, kept in the object until the
+    // next conversion or its destruction.
+    operator const char *();
+
+    // Loads string nID from the executable's string table. 1 on success
+    // (last-error untouched); 0 with 1168 (no such string) or 14.
+    int LoadStringW(int nID);
+
+    // Formatted output in the wide printf language of the Windows C runtime.
+    // 1 and last-error 0; 0 with 87 (bad format) or 14, the object unchanged.
+    int Format(const unsigned short *pszFormat, ...);
+    int FormatV(const unsigned short *pszFormat, va_list listArguments);
+    int AppendFormat(const unsigned short *pszFormat, ...);
+    int AppendFormatV(const unsigned short *pszFormat, va_list listArguments);
 
     DWORD GetLength() const;
     // 1 when the length is 0 (a zero stored inside the text does not count).
@@ -63,6 +81,37 @@ public:
     // a null or empty text counts 0 with last-error 87.
     DWORD GetNbOccurrences(unsigned short wChar) const;
     DWORD GetNbOccurrences(const unsigned short *pszText) const;
+
+    // Tokenizing with a set of delimiter characters.
+    int ExtractToken(const unsigned short *pszDelimiters, CMuString &strToken);
+    int GetToken(const unsigned short *pszDelimiters, CMuString &strToken, DWORD *pdwPosition);
+    int GetToken(const CMuString &strDelimiters, CMuString &strToken, DWORD *pdwPosition);
+    int GetToken(const unsigned short *pszDelimiters, CMuString &strToken, DWORD dwTokenNumber);
+    int GetToken(const CMuString &strDelimiters, CMuString &strToken, DWORD dwTokenNumber);
+
+    // Trimming: white space, one character, or a set of characters.
+    void TrimLeft();
+    void TrimLeft(unsigned short wChar);
+    void TrimLeft(const unsigned short *pszSet);
+    void TrimRight();
+    void TrimRight(unsigned short wChar);
+    void TrimRight(const unsigned short *pszSet);
+
+    // Substrings, as new strings; this one is unchanged.
+    CMuString Left(DWORD dwCount) const;
+    CMuString Right(DWORD dwCount) const;
+    CMuString Mid(DWORD dwStart, DWORD dwCount) const;
+    CMuString Mid(DWORD dwStart) const;
+
+    // Case conversion of A-Z / a-z only.
+    void MakeLower();
+    void MakeUpper();
+
+    // Insertion and replacement.
+    int Insert(unsigned short wChar, DWORD dwPosition);
+    int Insert(const unsigned short *pszText, DWORD dwPosition);
+    int Replace(unsigned short wOld, unsigned short wNew);
+    int Replace(const unsigned short *pszOld, const unsigned short *pszNew);
 
     // Exact comparison: -1, 0 or 1 (code units compared unsigned).
     // Case-insensitive comparison, folding only A-Z: the difference of the

@@ -85,26 +85,15 @@ void BM_AppendChar(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Every unit an occurrence, each replaced by a longer text: one
-// replacement at a time would move the rest of the text n times.
-void BM_ReplaceGrowingEveryUnit(benchmark::State &state) {
+// Replacing in a text of one repeated unit, so that occurrences are dense:
+// one replacement at a time would move the rest of the text once for each.
+void BM_ReplaceEverywhere(benchmark::State &state, const char16_t *pszOld, const char16_t *pszNew) {
     const std::u16string text(size_t(state.range(0)), u'a');
     for (auto _ : state) {
         state.PauseTiming();
         CMuString str(W(text));
         state.ResumeTiming();
-        benchmark::DoNotOptimize(str.Replace(W(u"a"), W(u"bcd")));
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_ReplaceShrinkingEveryPair(benchmark::State &state) {
-    const std::u16string text(size_t(state.range(0)), u'a');
-    for (auto _ : state) {
-        state.PauseTiming();
-        CMuString str(W(text));
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(str.Replace(W(u"aa"), W(u"b")));
+        benchmark::DoNotOptimize(str.Replace(W(pszOld), W(pszNew)));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -203,8 +192,8 @@ BENCHMARK(BM_CountText) MU_SIZES;
 BENCHMARK(BM_Compare) MU_SIZES;
 BENCHMARK(BM_CompareNoCase) MU_SIZES;
 BENCHMARK(BM_AppendChar) MU_SIZES;
-BENCHMARK(BM_ReplaceGrowingEveryUnit) MU_SIZES->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReplaceShrinkingEveryPair) MU_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplaceEverywhere, a_by_bcd, u"a", u"bcd") MU_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplaceEverywhere, aa_by_b, u"aa", u"b") MU_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceCharacter) MU_SIZES;
 BENCHMARK(BM_TrimWhiteSpace) MU_SIZES;
 BENCHMARK(BM_TrimSet) MU_SIZES;

@@ -43,8 +43,8 @@ CMuString CMuString::Mid(DWORD dwStart, DWORD dwCount) const {
     CMuString strPiece;
     if (!pszBuffer || dwStart > dwLength) return strPiece;
     const DWORD dwRest = dwLength - dwStart;
-    const DWORD dwPiece = static_cast<DWORD>(
-        MuText::FirstZero(pszBuffer + dwStart, dwCount < dwRest ? dwCount : dwRest));
+    const DWORD dwPiece =
+        static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwStart, dwCount < dwRest ? dwCount : dwRest));
     if (dwPiece == 0 || !strPiece.Grow(dwPiece + 1)) return strPiece;
     memcpy(strPiece.pszBuffer, pszBuffer + dwStart, size_t(dwPiece) * sizeof(unsigned short));
     strPiece.pszBuffer[dwPiece] = 0;

@@ -138,8 +138,7 @@ int CMuString::Replace(const unsigned short *pszOld, const unsigned short *pszNe
     size_t cRoom = 0;
     for (; cRoom < cFound; ++cRoom) {
         const uint64_t cNeeded = dwLength + (cRoom + 1) * cGain + 1;
-        if (cNeeded > dwCapacity && (cNeeded > kMaxCapacity || !Grow(static_cast<DWORD>(cNeeded))))
-            break;
+        if (cNeeded > dwCapacity && (cNeeded > kMaxCapacity || !Grow(static_cast<DWORD>(cNeeded)))) break;
     }
     if (cRoom > 0) {
         const size_t cShift = static_cast<size_t>(cRoom * cGain);

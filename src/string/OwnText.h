@@ -18,11 +18,13 @@ public:
     // pszText must not be null. A text inside [pszBuffer, pszBuffer +
     // dwCapacity) is counted no further than the buffer's end.
     OwnText(const unsigned short *pszText, const unsigned short *pszBuffer, DWORD dwCapacity) noexcept
-        : m_pszText(pszText), m_pszCopy(nullptr),
-          m_cText(MuText::LengthWithin(pszText, pszBuffer, dwCapacity)), m_bFailed(false) {
+        : m_pszText(pszText),
+          m_pszCopy(nullptr),
+          m_cText(MuText::LengthWithin(pszText, pszBuffer, dwCapacity)),
+          m_bFailed(false) {
         if (!MuText::Inside(pszText, pszBuffer, dwCapacity)) return;
-        m_pszCopy = static_cast<unsigned short *>(
-            MuPlatform::HeapAllocate((m_cText + 1) * sizeof(unsigned short)));
+        m_pszCopy =
+            static_cast<unsigned short *>(MuPlatform::HeapAllocate((m_cText + 1) * sizeof(unsigned short)));
         if (!m_pszCopy) {
             m_bFailed = true;
             return;

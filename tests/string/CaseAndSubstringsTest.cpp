@@ -14,10 +14,11 @@ TEST(MakeCase, OnlyTheLettersAToZ) {
     } cases[] = {
         {u"abc", u"abc", u"ABC"},
         {u"", u"", u""},
-        {u"@AZ[`az{", u"@az[`az{", u"@AZ[`AZ{"},  // the neighbours of both ranges
+        {u"@AZ[`az{", u"@az[`az{", u"@AZ[`AZ{"},                 // the neighbours of both ranges
         {u"\u00c0B\u00e9", u"\u00c0b\u00e9", u"\u00c0B\u00e9"},  // accented letters stay
         {u"\u0130\u0131\u212a", u"\u0130\u0131\u212a", u"\u0130\u0131\u212a"},
-        {std::u16string(u"Ab\0Cd", 5), std::u16string(u"ab\0Cd", 5), std::u16string(u"AB\0Cd", 5)},  // stops at the zero
+        {std::u16string(u"Ab\0Cd", 5), std::u16string(u"ab\0Cd", 5),
+         std::u16string(u"AB\0Cd", 5)},  // stops at the zero
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Escape(c.text));
@@ -57,10 +58,14 @@ struct PieceCase {
 
 CMuString Cut(const CMuString &str, const PieceCase &c) {
     switch (c.piece) {
-    case kLeft: return str.Left(c.dwFirst);
-    case kRight: return str.Right(c.dwFirst);
-    case kMid: return str.Mid(c.dwFirst, c.dwCount);
-    default: return str.Mid(c.dwFirst);
+        case kLeft:
+            return str.Left(c.dwFirst);
+        case kRight:
+            return str.Right(c.dwFirst);
+        case kMid:
+            return str.Mid(c.dwFirst, c.dwCount);
+        default:
+            return str.Mid(c.dwFirst);
     }
 }
 
@@ -92,9 +97,9 @@ TEST(Substrings, Pieces) {
         {u"", kLeft, 3, 0, u""},
         {u"", kRight, 3, 0, u""},
         {u"", kMidToEnd, 0, 0, u""},
-        {u"0123456789abcdef", kLeft, 15, 0, u"0123456789abcde"},  // capacity 16
+        {u"0123456789abcdef", kLeft, 15, 0, u"0123456789abcde"},    // capacity 16
         {u"0123456789abcdef", kRight, 16, 0, u"0123456789abcdef"},  // capacity 32
-        {withZero, kLeft, 4, 0, u"ab"},  // pieces stop at a zero inside the text
+        {withZero, kLeft, 4, 0, u"ab"},                             // pieces stop at a zero inside the text
         {withZero, kRight, 4, 0, u"b"},
         {withZero, kRight, 2, 0, u"cd"},
         {withZero, kMid, 2, 2, u""},

@@ -36,7 +36,7 @@ TEST(InsertCharacter, Positions) {
     } cases[] = {
         {{u"bc", u"abc", 4, 1, 0}, u'a', 0},
         {{u"abc", u"abcd", 8, 1, 0}, u'd', 3},  // at the length, into a full buffer
-        {{u"ab", u"axb", 4, 1, 0}, u'x', 1},     // room left: no growth
+        {{u"ab", u"axb", 4, 1, 0}, u'x', 1},    // room left: no growth
         {{u"", u"a", 4, 1, 0}, u'a', 0},
         {{u"abc", std::u16string(u"a\0bc", 4), 8, 1, 0}, 0, 1},  // zero is stored and counted
         {{std::u16string(u"a\0b", 3), std::u16string(u"a\0bc", 4), 8, 1, 0}, u'c', 3},
@@ -123,7 +123,7 @@ TEST(ReplaceCharacter, EveryOccurrence) {
         {{u"a.b.c", u"a/b/c", 8, 1, 0}, u'.', u'/'},
         {{u"a.b.c", u"a.b.c", 8, 1, 0}, u'x', u'/'},  // none: still 1
         {{u"", u"", 4, 1, 0}, u'x', u'y'},
-        {{u"aAa", u"bAb", 4, 1, 0}, u'a', u'b'},  // exact, no case folding
+        {{u"aAa", u"bAb", 4, 1, 0}, u'a', u'b'},                        // exact, no case folding
         {{u"a.b.c", std::u16string(u"a\0b\0c", 5), 8, 1, 0}, u'.', 0},  // the walk covers the old text
         {{std::u16string(u"a\0b", 3), std::u16string(u"a\0b", 3), 4, 1, 0}, 0, u'x'},  // zero never matches
         {{std::u16string(u"a.\0.", 4), std::u16string(u"a/\0.", 4), 8, 1, 0}, u'.', u'/'},
@@ -148,8 +148,10 @@ TEST(ReplaceText, EveryOccurrence) {
         {{u"abc", u"abc", 4, 1, 0}, u"abc", u"abc"},
         {{u"abc", u"xyz", 4, 1, 0}, u"abc", u"xyz"},
         {{u"abc", u"abbbbbc", 8, 1, 0}, u"b", u"bbbbb"},
-        {{u"abc", u"0123456789abcdefghijklmnopqrstuv", 64, 1, 0}, u"abc", u"0123456789abcdefghijklmnopqrstuv"},
-        {{u"abc", u"abc", 4, 0, 0}, u"x", u"y"},    // none: 0, but no error
+        {{u"abc", u"0123456789abcdefghijklmnopqrstuv", 64, 1, 0},
+         u"abc",
+         u"0123456789abcdefghijklmnopqrstuv"},
+        {{u"abc", u"abc", 4, 0, 0}, u"x", u"y"},  // none: 0, but no error
         {{u"abc", u"abc", 4, 0, 0}, u"abcd", u"y"},
         {{u"", u"", 4, 0, 0}, u"a", u"b"},
         {{u"abc", u"abc", 4, 0, 87}, u"", u"y"},
@@ -210,7 +212,8 @@ TEST(ReplaceText, AgreesWithOneReplacementAtATime) {
         std::uniform_int_distribution<int> unit(0, 2), length(0, 30), oldLength(1, 3), newLength(0, 6),
             failing(0, 4), extra(0, 40);
         std::u16string text, old, with;
-        for (int i = length(rng); i > 0; --i) text += (nRound % 4 == 0 && unit(rng) == 0) ? u'\0' : char16_t(u'a' + unit(rng));
+        for (int i = length(rng); i > 0; --i)
+            text += (nRound % 4 == 0 && unit(rng) == 0) ? u'\0' : char16_t(u'a' + unit(rng));
         for (int i = oldLength(rng); i > 0; --i) old += char16_t(u'a' + unit(rng));
         for (int i = newLength(rng); i > 0; --i) with += char16_t(u'a' + unit(rng) + 1);
         const unsigned long ulFailing = static_cast<unsigned long>(failing(rng));
@@ -265,7 +268,8 @@ TEST(ReplaceText, ItsOwnText) {
     EXPECT_EQ(Text(str), u"x");
 
     CMuString strTail(W(u"abcbc"));
-    EXPECT_EQ(strTail.Replace(static_cast<const unsigned short *>(strTail) + 3, strTail), 1);  // "bc" => "abcbc"
+    EXPECT_EQ(strTail.Replace(static_cast<const unsigned short *>(strTail) + 3, strTail),
+              1);  // "bc" => "abcbc"
     EXPECT_EQ(Text(strTail), u"aabcbcabcbc");
     EXPECT_TRUE(HoldsInvariants(strTail));
 

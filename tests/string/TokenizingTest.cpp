@@ -131,13 +131,13 @@ struct TokensCase {
 };
 
 const TokensCase kTokensCases[] = {
-    {u"abc", u" ,", {u"abc"}, {u"abc"}},  // no delimiter: one token
-    {u", ,", u" ,", {u""}, {}},            // delimiters only
+    {u"abc", u" ,", {u"abc"}, {u"abc"}},    // no delimiter: one token
+    {u", ,", u" ,", {u""}, {}},             // delimiters only
     {u"a b", nullptr, {u"a b"}, {u"a b"}},  // no delimiters at all
     {u"a b", u"", {u"a b"}, {u"a b"}},
     {u"a,,,b", u",", {u"a", u"b"}, {u"a", u"b"}},  // no empty token between doubled delimiters
     {u"a,b,", u",", {u"a", u"b"}, {u"a", u"b"}},   // nor after a delimiter at the end
-    {u"  a", u" ", {u"", u"a"}, {u"a"}},            // the number form skips leading delimiters
+    {u"  a", u" ", {u"", u"a"}, {u"a"}},           // the number form skips leading delimiters
     {u"x\u4e2dy\u0100\u4e2dz", u"\u0100\u4e2d", {u"x", u"y", u"z"}, {u"x", u"y", u"z"}},
     {u"aXb", u"x", {u"aXb"}, {u"aXb"}},  // exact membership
 };
@@ -195,12 +195,10 @@ TEST(GetTokenWalk, FromAnyPosition) {
         const char16_t *pszToken;
         DWORD dwAfter;
     } cases[] = {
-        {1, 1, u"b", 4},      // inside a token: the rest of it
-        {2, 1, u"", 4},       // on a delimiter: an empty token, past the run
-        {5, 1, u"d", 6},
-        {6, 0, kSentinel, 6},  // the length
-        {7, 0, kSentinel, 7},
-        {4294967295u, 0, kSentinel, 4294967295u},
+        {1, 1, u"b", 4},                             // inside a token: the rest of it
+        {2, 1, u"", 4},                              // on a delimiter: an empty token, past the run
+        {5, 1, u"d", 6},      {6, 0, kSentinel, 6},  // the length
+        {7, 0, kSentinel, 7}, {4294967295u, 0, kSentinel, 4294967295u},
     };
     for (const Delimiters &d : BothForms(u",")) {
         for (const auto &c : cases) {
@@ -347,7 +345,8 @@ TEST(Tokens, SetSharedWithTheTokenOrTheObject) {
 
     CMuString strSelf(W(u"ab,cd"));
     CMuString strPiece;
-    EXPECT_EQ(strSelf.ExtractToken(static_cast<const unsigned short *>(strSelf) + 2, strPiece), 1);  // set ",cd"
+    EXPECT_EQ(strSelf.ExtractToken(static_cast<const unsigned short *>(strSelf) + 2, strPiece),
+              1);  // set ",cd"
     EXPECT_EQ(Text(strPiece), u"ab");
     EXPECT_EQ(Text(strSelf), u"");
 }

@@ -48,7 +48,7 @@ TEST(TrimWhiteSpace, BothEnds) {
         {u"", u"", u""},
         {u" \t\n\v\f\r ", u"", u""},
         {u" a b ", u"a b ", u" a b"},
-        {u"\u00a0x\u00a0", u"x\u00a0", u"\u00a0x"},     // no-break space
+        {u"\u00a0x\u00a0", u"x\u00a0", u"\u00a0x"},              // no-break space
         {u"\u0085x\u0085", u"\u0085x\u0085", u"\u0085x\u0085"},  // next line is not
         {u"\u3000\u2028x\u205f\u1680", u"x\u205f\u1680", u"\u3000\u2028x"},
         {u"\u200bx\u200b", u"\u200bx\u200b", u"\u200bx\u200b"},  // zero width space is not

@@ -114,7 +114,7 @@ TEST(MultiByteToWideChar, ReadsSequencesAsWindows) {
         {65001, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", u"a\u00e9\u20ac\U0001F600", false},
         {65001, "\xC0\xAF", u"\ufffd\ufffd", false},      // overlong lead: each byte alone
         {65001, "\xE1\x80" "A", u"\ufffdA", false},       // truncated: one subpart
-        {65001, "\xF4\x90\x80\x80", u"\ufffd\ufffd\ufffd\ufffd", false},  // beyond U+10FFFF
+        {65001, "\xF4\x90\x80\x80", u"\ufffd\ufffd\ufffd\ufffd", true},  // beyond U+10FFFF; wine reads three
         {65001, "\xE2\x82", u"\ufffd", false},            // cut at the end of the input
         {65001, "\xED\xA0\x80", u"\ufffd\ufffd\ufffd", true},  // surrogate; wine reads two
         {65001, "\xE0\x80\xAF", u"\ufffd\ufffd\ufffd", true},  // overlong; wine reads two
@@ -236,7 +236,8 @@ TEST(WideCharToMultiByte, MeasuresAndReportsErrors) {
          [](char *p) { return WideCharToMultiByte(1252, 0x400, W(u"a\u00e9"), -1, p, 8, nullptr, nullptr); }},
         {"no room", 0, ERROR_INSUFFICIENT_BUFFER, false,
          [](char *p) { return WideCharToMultiByte(65001, 0, W(u"a\u00e9"), 2, p, 2, nullptr, nullptr); }},
-        {"UTF-8 with a used-default pointer", 0, ERROR_INVALID_PARAMETER, false,
+        // Windows documents the rejection; wine converts.
+        {"UTF-8 with a used-default pointer", 0, ERROR_INVALID_PARAMETER, true,
          [](char *p) {
              BOOL bUsed = 0;
              return WideCharToMultiByte(65001, 0, W(u"a"), 1, p, 8, nullptr, &bUsed);

@@ -8,7 +8,9 @@
 
 namespace {
 
-const unsigned short *W(const std::u16string &s) { return reinterpret_cast<const unsigned short *>(s.c_str()); }
+const unsigned short *W(const std::u16string &s) {
+    return reinterpret_cast<const unsigned short *>(s.c_str());
+}
 
 std::u16string Filler(size_t n) {
     std::u16string s;
@@ -84,6 +86,25 @@ void BM_AppendChar(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Narrow text in the process's ANSI code page (on Linux, choose it with
+// MUSTRING_ACP=1252, 65001 or 932): a page of longer characters measures
+// before it converts.
+void BM_ConstructNarrow(benchmark::State &state) {
+    std::string text;
+    for (int64_t i = 0; i < state.range(0); ++i) text += char('a' + i % 23);
+    for (auto _ : state) {
+        CMuString str(text.c_str());
+        benchmark::DoNotOptimize(str.GetLength());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ToNarrow(benchmark::State &state) {
+    CMuString str(W(Filler(size_t(state.range(0)))));
+    for (auto _ : state) benchmark::DoNotOptimize(static_cast<const char *>(str));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 #define MU_SIZES ->Arg(16)->Arg(1024)->Arg(1 << 20)
 
 BENCHMARK(BM_FindCharAbsent) MU_SIZES;
@@ -95,5 +116,7 @@ BENCHMARK(BM_CountText) MU_SIZES;
 BENCHMARK(BM_Compare) MU_SIZES;
 BENCHMARK(BM_CompareNoCase) MU_SIZES;
 BENCHMARK(BM_AppendChar) MU_SIZES;
+BENCHMARK(BM_ConstructNarrow) MU_SIZES;
+BENCHMARK(BM_ToNarrow) MU_SIZES;
 
 }  // namespace

@@ -25,7 +25,7 @@ struct Table {
     Unit wDefaultUnit;  // what an undefined byte or pair reads as
     bool abLead[256];   // lead bytes of a double-byte page
     Unit awSingle[256];
-    const Unit *pwDouble;  // 65536 units, [lead << 8 | trail]; null for one byte
+    const Unit *pwDouble;   // 65536 units, [lead << 8 | trail]; null for one byte
     const Unit *pwToMulti;  // 65536 entries
 };
 

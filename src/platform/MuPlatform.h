@@ -28,10 +28,10 @@ void HeapRelease(void *pBlock) noexcept;
 // The POSIX stand-in knows the ANSI code pages 874, 1250-1258, 932, 936,
 // 949, 950 and 65001 (UTF-8); it never applies best-fit look-alikes, as if
 // WC_NO_BEST_FIT_CHARS were always given.
-const unsigned kCodePageAnsi = 0;      // CP_ACP
-const unsigned kCodePageUtf8 = 65001;  // CP_UTF8
-const DWORD kMbPrecomposed = 0x1;      // MB_PRECOMPOSED
-const DWORD kMbErrInvalidChars = 0x8;  // MB_ERR_INVALID_CHARS
+const unsigned kCodePageAnsi = 0;       // CP_ACP
+const unsigned kCodePageUtf8 = 65001;   // CP_UTF8
+const DWORD kMbPrecomposed = 0x1;       // MB_PRECOMPOSED
+const DWORD kMbErrInvalidChars = 0x8;   // MB_ERR_INVALID_CHARS
 const DWORD kWcNoBestFitChars = 0x400;  // WC_NO_BEST_FIT_CHARS
 const DWORD kWcErrInvalidChars = 0x80;  // WC_ERR_INVALID_CHARS
 
@@ -49,8 +49,8 @@ int GetCPInfo(unsigned uCodePage, CodePageInfo *pInfo) noexcept;
 // output size of 0 measures. Results count output units, 0 on failure.
 int MultiByteToWideChar(unsigned uCodePage, DWORD dwFlags, const char *pszMultiByte, int cbMultiByte,
                         unsigned short *pszWideChar, int cchWideChar) noexcept;
-int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short *pszWideChar,
-                        int cchWideChar, char *pszMultiByte, int cbMultiByte, const char *pszDefaultChar,
+int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short *pszWideChar, int cchWideChar,
+                        char *pszMultiByte, int cbMultiByte, const char *pszDefaultChar,
                         BOOL *pbUsedDefaultChar) noexcept;
 
 // Modules and resources (GetModuleHandleW, FindResourceW, LoadResource,

@@ -51,9 +51,9 @@ CMuString::operator const char *() {
     size_t cbText = cchText;
     MuPlatform::CodePageInfo info;
     if (cchText && (!MuPlatform::GetCPInfo(MuPlatform::kCodePageAnsi, &info) || info.uMaxCharSize > 1)) {
-        const int cbMeasured = MuPlatform::WideCharToMultiByte(MuPlatform::kCodePageAnsi, dwFlags, pText,
-                                                               static_cast<int>(cchText), nullptr, 0, nullptr,
-                                                               nullptr);
+        const int cbMeasured =
+            MuPlatform::WideCharToMultiByte(MuPlatform::kCodePageAnsi, dwFlags, pText,
+                                            static_cast<int>(cchText), nullptr, 0, nullptr, nullptr);
         cbText = cbMeasured > 0 ? static_cast<size_t>(cbMeasured) : 0;
     }
     // std::bad_alloc leaves here, with no narrow buffer.

@@ -32,8 +32,10 @@ int CMuString::LoadStringW(int nID) {
     // trusted, the wanted entry's text included: a block cut short reads as
     // one without the string.
     for (int k = nID & 15; k > 0 && pEntry < pEnd; --k) {
-        if (*pEntry >= pEnd - pEntry) pEntry = pEnd;
-        else pEntry += 1 + *pEntry;
+        if (*pEntry >= pEnd - pEntry)
+            pEntry = pEnd;
+        else
+            pEntry += 1 + *pEntry;
     }
     if (pEntry >= pEnd || *pEntry == 0 || *pEntry >= pEnd - pEntry) {
         SetLastError(ERROR_NOT_FOUND);

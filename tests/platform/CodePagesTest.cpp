@@ -19,16 +19,16 @@ const DWORD kUntouched = 0xC0FFEE;
 
 std::u16string ToWide(unsigned uCodePage, DWORD dwFlags, const std::string &bytes) {
     std::vector<unsigned short> out(bytes.size() + 1);
-    const int c = MultiByteToWideChar(uCodePage, dwFlags, bytes.data(), static_cast<int>(bytes.size()), out.data(),
-                                      static_cast<int>(out.size()));
+    const int c = MultiByteToWideChar(uCodePage, dwFlags, bytes.data(), static_cast<int>(bytes.size()),
+                                      out.data(), static_cast<int>(out.size()));
     return std::u16string(reinterpret_cast<const char16_t *>(out.data()), c > 0 ? size_t(c) : 0);
 }
 
 std::string ToNarrow(unsigned uCodePage, DWORD dwFlags, const std::u16string &text, BOOL *pbUsedDefault) {
     std::string out(text.size() * 4 + 1, '\0');
-    const int c = WideCharToMultiByte(uCodePage, dwFlags, reinterpret_cast<const unsigned short *>(text.data()),
-                                      static_cast<int>(text.size()), &out[0], static_cast<int>(out.size()),
-                                      nullptr, pbUsedDefault);
+    const int c = WideCharToMultiByte(
+        uCodePage, dwFlags, reinterpret_cast<const unsigned short *>(text.data()),
+        static_cast<int>(text.size()), &out[0], static_cast<int>(out.size()), nullptr, pbUsedDefault);
     out.resize(c > 0 ? size_t(c) : 0);
     return out;
 }
@@ -88,11 +88,11 @@ TEST(CodePageTables, EveryEntryAsWindowsHasIt) {
         unsigned uCodePage;
         uint64_t uHash;
     } cases[] = {
-        {874, 0x93ee88959f986561ull}, {1250, 0xba135fdb279cdf80ull}, {1251, 0xdce510b80147fe87ull},
+        {874, 0x93ee88959f986561ull},  {1250, 0xba135fdb279cdf80ull}, {1251, 0xdce510b80147fe87ull},
         {1252, 0x479c55991ecb5680ull}, {1253, 0x615932ff1a4dbeddull}, {1254, 0xb0908d656cf77c5eull},
         {1255, 0xd8430e5c74b5484cull}, {1256, 0x535fa461c48a6228ull}, {1257, 0xe371818feeea8f94ull},
-        {1258, 0x24ff379c302cb94aull}, {932, 0x9fd138780ad4baaeull}, {936, 0xb8471bb2a76b85afull},
-        {949, 0x685489d45a64fab5ull}, {950, 0x4cc0b15b1c3a55faull},
+        {1258, 0x24ff379c302cb94aull}, {932, 0x9fd138780ad4baaeull},  {936, 0xb8471bb2a76b85afull},
+        {949, 0x685489d45a64fab5ull},  {950, 0x4cc0b15b1c3a55faull},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.uCodePage);
@@ -109,22 +109,23 @@ struct DecodeCase {
 
 TEST(MultiByteToWideChar, ReadsSequencesAsWindows) {
     const DecodeCase cases[] = {
-        {1252, "\x80\x81\x8D\x8F\x90\x9D\xFF", u"\u20ac\u0081\u008d\u008f\u0090\u009d\u00ff", false},  // undefined bytes
+        {1252, "\x80\x81\x8D\x8F\x90\x9D\xFF", u"\u20ac\u0081\u008d\u008f\u0090\u009d\u00ff",
+         false},                                     // undefined bytes
         {1253, "\xAA\xD2", u"\uf8f9\uf8fa", false},  // private use where Windows has it
         {65001, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", u"a\u00e9\u20ac\U0001F600", false},
-        {65001, "\xC0\xAF", u"\ufffd\ufffd", false},      // overlong lead: each byte alone
-        {65001, "\xE1\x80" "A", u"\ufffdA", false},       // truncated: one subpart
+        {65001, "\xC0\xAF", u"\ufffd\ufffd", false},                     // overlong lead: each byte alone
+        {65001, "\xE1\x80\x41", u"\ufffdA", false},                      // truncated: one subpart
         {65001, "\xF4\x90\x80\x80", u"\ufffd\ufffd\ufffd\ufffd", true},  // beyond U+10FFFF; wine reads three
-        {65001, "\xE2\x82", u"\ufffd", false},            // cut at the end of the input
-        {65001, "\xED\xA0\x80", u"\ufffd\ufffd\ufffd", true},  // surrogate; wine reads two
-        {65001, "\xE0\x80\xAF", u"\ufffd\ufffd\ufffd", true},  // overlong; wine reads two
+        {65001, "\xE2\x82", u"\ufffd", false},                           // cut at the end of the input
+        {65001, "\xED\xA0\x80", u"\ufffd\ufffd\ufffd", true},            // surrogate; wine reads two
+        {65001, "\xE0\x80\xAF", u"\ufffd\ufffd\ufffd", true},            // overlong; wine reads two
         {932, "\x82\xA0\x82\xA2", u"\u3042\u3044", false},
-        {932, "a\xB1\x5C", u"a\uff71\\", false},          // half-width katakana, backslash
-        {932, "\x82", u"\u30fb", false},                  // lead byte at the end
+        {932, "a\xB1\x5C", u"a\uff71\\", false},            // half-width katakana, backslash
+        {932, "\x82", u"\u30fb", false},                    // lead byte at the end
         {932, "\xED\x40\xFA\x5C", u"\u7e8a\u7e8a", false},  // one character, two codes
         {932, "\x82\x01", u"\u30fb", false},  // invalid trail: not verified on Windows, wine's answer
         {936, "\xC4\xE3\x80", u"\u4f60\u20ac", false},
-        {936, "\xAA\xA1", u"\ue000", false},              // user-defined area
+        {936, "\xAA\xA1", u"\ue000", false},  // user-defined area
         {949, "\xC7\xD1\xB1\xDB", u"\ud55c\uae00", false},
         {950, "\xA4\xA4\xA4\xE5", u"\u4e2d\u6587", false},
     };
@@ -165,10 +166,14 @@ TEST(MultiByteToWideChar, MeasuresAndReportsErrors) {
         {"unknown code page", 0, ERROR_INVALID_PARAMETER, false,
          [](unsigned short *p) { return MultiByteToWideChar(4242, 0, "abc", 3, p, 8); }},
         {"strict, invalid", 0, ERROR_NO_UNICODE_TRANSLATION, false,
-         [](unsigned short *p) { return MultiByteToWideChar(65001, MuPlatform::kMbErrInvalidChars, "\xFF", 1, p, 8); }},
+         [](unsigned short *p) {
+             return MultiByteToWideChar(65001, MuPlatform::kMbErrInvalidChars, "\xFF", 1, p, 8);
+         }},
         // Windows rejects MB_PRECOMPOSED for UTF-8; wine converts.
         {"UTF-8 with MB_PRECOMPOSED", 0, ERROR_INVALID_FLAGS, true,
-         [](unsigned short *p) { return MultiByteToWideChar(65001, MuPlatform::kMbPrecomposed, "abc", 3, p, 8); }},
+         [](unsigned short *p) {
+             return MultiByteToWideChar(65001, MuPlatform::kMbPrecomposed, "abc", 3, p, 8);
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -190,7 +195,7 @@ TEST(WideCharToMultiByte, WritesTheDefaultCharacterNeverALookAlike) {
     const EncodeCase cases[] = {
         {1252, u"caf\u00e9 \u20ac\u0081", "caf\xE9 \x80\x81", false},
         {1252, u"\u0100\uff21\u3042", "???", true},  // best fit would give A, A
-        {1252, u"\U0001F600", "??", true},         // a surrogate pair: one default each
+        {1252, u"\U0001F600", "??", true},           // a surrogate pair: one default each
         {1251, u"\u0416\u00e9", "\xC6?", true},
         {932, u"\u3042\uff71\u2252\u7e8a\u2170", "\x82\xA0\xB1\x81\xE0\xFA\x5C\xFA\x40", false},
         {932, u"\u00e9", "?", true},
@@ -231,7 +236,9 @@ TEST(WideCharToMultiByte, MeasuresAndReportsErrors) {
         int (*call)(char *);
     } cases[] = {
         {"measure, UTF-8", 3, kUntouched, false,
-         [](char *) { return WideCharToMultiByte(65001, 0, W(u"a\u00e9"), 2, nullptr, 0, nullptr, nullptr); }},
+         [](char *) {
+             return WideCharToMultiByte(65001, 0, W(u"a\u00e9"), 2, nullptr, 0, nullptr, nullptr);
+         }},
         {"-1 counts the zero", 3, kUntouched, false,
          [](char *p) { return WideCharToMultiByte(1252, 0x400, W(u"a\u00e9"), -1, p, 8, nullptr, nullptr); }},
         {"no room", 0, ERROR_INSUFFICIENT_BUFFER, false,

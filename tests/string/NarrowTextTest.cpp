@@ -49,7 +49,7 @@ TEST(ConstructNarrow, ConvertsFromTheAnsiCodePage) {
         {1251, "\xCF\xF0\xE8", u"\u041f\u0440\u0438", 4, false},
         {65001, "caf\xC3\xA9", u"caf\u00e9", 8, false},  // room for 5 units, 4 used
         {65001, "\xF0\x9F\x98\x80", u"\U0001F600", 8, false},
-        {65001, "a\xC3", u"a\ufffd", 4, false},          // cut in the last character
+        {65001, "a\xC3", u"a\ufffd", 4, false},                   // cut in the last character
         {65001, "\xE0\x80\xAF", u"\ufffd\ufffd\ufffd", 4, true},  // wine reads two
         {932, "\x82\xA0\x82\xA2", u"\u3042\u3044", 8, false},     // 4 bytes, 2 characters
         {932, "\xB1\x82", u"\uff71\u30fb", 4, false},             // lead byte before the end

@@ -64,7 +64,7 @@ TEST(LoadString, MissingStringLeavesTheObject) {
         {IDS_EMPTY, ERROR_NOT_FOUND},          // count 0: absent
         {IDS_NOT_IN_SCRIPT, ERROR_NOT_FOUND},  // in an existing block
         {IDS_NO_BLOCK, ERROR_RESOURCE_NAME_NOT_FOUND},
-        {-1, ERROR_RESOURCE_NAME_NOT_FOUND},   // block 0
+        {-1, ERROR_RESOURCE_NAME_NOT_FOUND},     // block 0
         {65536, ERROR_RESOURCE_NAME_NOT_FOUND},  // block 4097
     };
     for (const auto &c : cases) {

@@ -69,8 +69,8 @@ std::vector<Token> Tokenize(const std::string &strSource, const std::string &str
     for (size_t i = 0; i < strSource.size(); ++i) {
         const char c = strSource[i];
         if (c == '\\' && (i + 1 < strSource.size()) &&
-            (strSource[i + 1] == '\n' || (strSource[i + 1] == '\r' && i + 2 < strSource.size() &&
-                                          strSource[i + 2] == '\n'))) {
+            (strSource[i + 1] == '\n' ||
+             (strSource[i + 1] == '\r' && i + 2 < strSource.size() && strSource[i + 2] == '\n'))) {
             i += strSource[i + 1] == '\r' ? 2 : 1;
             ++nLine;
             continue;
@@ -180,7 +180,9 @@ long long ParseNumber(const Token &token) {
     long long llValue = 0;
     for (; i < s.size(); ++i) {
         const char c = static_cast<char>(tolower(static_cast<unsigned char>(s[i])));
-        const int nDigit = isdigit(static_cast<unsigned char>(c)) ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : 99;
+        const int nDigit = isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                           : c >= 'a' && c <= 'f'                 ? c - 'a' + 10
+                                                                  : 99;
         if (nDigit >= nBase) Fail(token.at, "malformed number '" + token.strText + "'");
         llValue = (llValue * nBase + nDigit) & 0xFFFFFFFFLL;
     }
@@ -223,9 +225,8 @@ private:
 
     static int Precedence(const std::string &op) {
         static const std::map<std::string, int> kLevels = {
-            {"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5},  {"==", 6}, {"!=", 6},
-            {"<", 7},  {">", 7},  {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9},
-            {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
+            {"||", 1}, {"&&", 2}, {"|", 3},  {"^", 4},  {"&", 5}, {"==", 6}, {"!=", 6}, {"<", 7},  {">", 7},
+            {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9}, {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10}};
         const auto it = kLevels.find(op);
         return it == kLevels.end() ? 0 : it->second;
     }
@@ -353,8 +354,8 @@ private:
     // Headers of the Windows SDK that resource scripts include for their
     // own macros; where they are not on the include path they are skipped.
     static bool IsSystemHeader(const std::string &strName) {
-        static const char *const kNames[] = {"windows.h", "winres.h",  "winresrc.h", "afxres.h",
-                                             "winver.h",  "commctrl.h", "winuser.h", "winnt.h"};
+        static const char *const kNames[] = {"windows.h", "winres.h",   "winresrc.h", "afxres.h",
+                                             "winver.h",  "commctrl.h", "winuser.h",  "winnt.h"};
         std::string strLower;
         for (char c : strName) strLower += static_cast<char>(tolower(static_cast<unsigned char>(c)));
         for (const char *psz : kNames)
@@ -403,8 +404,8 @@ private:
     }
 
     struct Conditional {
-        bool bTaking;      // this branch is read
-        bool bTaken;       // some branch of this #if was read
+        bool bTaking;  // this branch is read
+        bool bTaken;   // some branch of this #if was read
         bool bOuterTaking;
         bool bSeenElse;
     };
@@ -436,7 +437,8 @@ private:
             if (!bDirective) {
                 // Statement tokens up to the next directive.
                 while (iEnd < tokens.size() &&
-                       !(tokens[iEnd].bLineStart && tokens[iEnd].kind == Kind::Punct && tokens[iEnd].strText == "#"))
+                       !(tokens[iEnd].bLineStart && tokens[iEnd].kind == Kind::Punct &&
+                         tokens[iEnd].strText == "#"))
                     ++iEnd;
                 if (taking()) {
                     const size_t cBefore = out.size();
@@ -448,7 +450,8 @@ private:
                 i = iEnd;
                 continue;
             }
-            const std::vector<Token> line(tokens.begin() + static_cast<long>(i), tokens.begin() + static_cast<long>(iEnd));
+            const std::vector<Token> line(tokens.begin() + static_cast<long>(i),
+                                          tokens.begin() + static_cast<long>(iEnd));
             i = iEnd;
             if (line.size() == 1) continue;  // a lone '#'
             const std::string strName = line[1].strText;
@@ -459,7 +462,8 @@ private:
                     if (strName == "if") {
                         bValue = EvaluateIf(line, 2, at);
                     } else {
-                        if (line.size() < 3 || line[2].kind != Kind::Identifier) Fail(at, "#" + strName + " needs a name");
+                        if (line.size() < 3 || line[2].kind != Kind::Identifier)
+                            Fail(at, "#" + strName + " needs a name");
                         bValue = macros.count(line[2].strText) == (strName == "ifdef" ? 1u : 0u);
                     }
                 }
@@ -504,7 +508,8 @@ private:
                     strTarget = line[2].strText;
                 } else if (line.size() >= 3 && line[2].strText == "<") {
                     bAngle = true;
-                    for (size_t k = 3; k < line.size() && line[k].strText != ">"; ++k) strTarget += line[k].strText;
+                    for (size_t k = 3; k < line.size() && line[k].strText != ">"; ++k)
+                        strTarget += line[k].strText;
                 } else {
                     Fail(at, "#include needs \"file\" or <file>");
                 }
@@ -540,7 +545,8 @@ private:
                 Fail(at, "unknown directive #" + strName);
             }
         }
-        if (!conditionals.empty()) Fail(Location{strFile, tokens.empty() ? 0 : tokens.back().at.nLine}, "#if without #endif");
+        if (!conditionals.empty())
+            Fail(Location{strFile, tokens.empty() ? 0 : tokens.back().at.nLine}, "#if without #endif");
     }
 };
 
@@ -553,35 +559,56 @@ std::u16string DecodeString(const Token &token, unsigned uCodePage) {
     std::string bytes;  // a narrow string's bytes, decoded at the end
     const std::string &s = token.strText;
     auto put = [&](unsigned long ulValue) {
-        if (token.bWide) units += static_cast<char16_t>(ulValue);
-        else bytes += static_cast<char>(ulValue);
+        if (token.bWide)
+            units += static_cast<char16_t>(ulValue);
+        else
+            bytes += static_cast<char>(ulValue);
     };
     for (size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if (c != '\\') {
             if (token.bWide && c >= 0x80)
-                Fail(token.at, "non-ASCII text in an L\"...\" string is read differently by the resource "
-                               "compilers; write it in a \"...\" string, or as \\x escapes");
+                Fail(token.at,
+                     "non-ASCII text in an L\"...\" string is read differently by the resource "
+                     "compilers; write it in a \"...\" string, or as \\x escapes");
             put(c);
             continue;
         }
         const char e = s[++i];
         switch (e) {
-            case 'n': put('\n'); break;
-            case 't': put('\t'); break;
-            case 'r': put('\r'); break;
-            case 'b': put('\b'); break;
-            case 'f': put('\f'); break;
-            case 'v': put('\v'); break;
-            case '\\': put('\\'); break;
-            case '"': put('"'); break;
+            case 'n':
+                put('\n');
+                break;
+            case 't':
+                put('\t');
+                break;
+            case 'r':
+                put('\r');
+                break;
+            case 'b':
+                put('\b');
+                break;
+            case 'f':
+                put('\f');
+                break;
+            case 'v':
+                put('\v');
+                break;
+            case '\\':
+                put('\\');
+                break;
+            case '"':
+                put('"');
+                break;
             case 'x': {
                 const size_t cMax = token.bWide ? 4 : 2;
                 unsigned long ulValue = 0;
                 size_t cDigits = 0;
                 while (cDigits < cMax && i + 1 < s.size() && isxdigit(static_cast<unsigned char>(s[i + 1]))) {
                     const char d = static_cast<char>(tolower(static_cast<unsigned char>(s[++i])));
-                    ulValue = ulValue * 16 + static_cast<unsigned long>(isdigit(static_cast<unsigned char>(d)) ? d - '0' : d - 'a' + 10);
+                    ulValue = ulValue * 16 + static_cast<unsigned long>(isdigit(static_cast<unsigned char>(d))
+                                                                            ? d - '0'
+                                                                            : d - 'a' + 10);
                     ++cDigits;
                 }
                 if (cDigits == 0) Fail(token.at, "\\x without hexadecimal digits");
@@ -596,7 +623,8 @@ std::u16string DecodeString(const Token &token, unsigned uCodePage) {
                     put(ulValue & (token.bWide ? 0xFFFF : 0xFF));
                     break;
                 }
-                Fail(token.at, std::string("escape \\") + e + " is not supported (\\n \\t \\r \\b \\f \\v \\\\ \\\" \\x \\ooo are)");
+                Fail(token.at, std::string("escape \\") + e +
+                                   " is not supported (\\n \\t \\r \\b \\f \\v \\\\ \\\" \\x \\ooo are)");
         }
     }
     if (token.bWide) return units;
@@ -605,7 +633,8 @@ std::u16string DecodeString(const Token &token, unsigned uCodePage) {
     std::u16string decoded(bytes.size(), u'\0');
     MuCodePage::Unit *pOut = reinterpret_cast<MuCodePage::Unit *>(&decoded[0]);
     if (uCodePage == kUtf8) {
-        const MuCodePage::Converted result = MuCodePage::Utf8ToWide(pBytes, bytes.size(), pOut, decoded.size());
+        const MuCodePage::Converted result =
+            MuCodePage::Utf8ToWide(pBytes, bytes.size(), pOut, decoded.size());
         if (result.bInvalid) Fail(token.at, "the string is not valid UTF-8 (the script's code page)");
         decoded.resize(result.cOut);
     } else {
@@ -643,21 +672,26 @@ public:
                 ++m_iPos;
                 Language();
             } else {
-                Fail(token.at, "'" + token.strText +
-                                   "': only STRINGTABLE and LANGUAGE statements are compiled here; keep other "
-                                   "resources in a script of their own");
+                Fail(token.at,
+                     "'" + token.strText +
+                         "': only STRINGTABLE and LANGUAGE statements are compiled here; keep other "
+                         "resources in a script of their own");
             }
         }
     }
 
 private:
     bool IsWord(const char *psz) const {
-        return m_iPos < m_tokens.size() && m_tokens[m_iPos].kind == Kind::Identifier && m_tokens[m_iPos].strText == psz;
+        return m_iPos < m_tokens.size() && m_tokens[m_iPos].kind == Kind::Identifier &&
+               m_tokens[m_iPos].strText == psz;
     }
     bool IsPunct(const char *psz) const {
-        return m_iPos < m_tokens.size() && m_tokens[m_iPos].kind == Kind::Punct && m_tokens[m_iPos].strText == psz;
+        return m_iPos < m_tokens.size() && m_tokens[m_iPos].kind == Kind::Punct &&
+               m_tokens[m_iPos].strText == psz;
     }
-    Location Here(const Location &fallback) const { return m_iPos < m_tokens.size() ? m_tokens[m_iPos].at : fallback; }
+    Location Here(const Location &fallback) const {
+        return m_iPos < m_tokens.size() ? m_tokens[m_iPos].at : fallback;
+    }
 
     long long Value(const Location &at) {
         Expression expression(m_tokens, m_iPos, false);
@@ -673,7 +707,7 @@ private:
     }
 
     void StringTable(const Location &at) {
-        static const char *const kMemoryFlags[] = {"DISCARDABLE", "MOVEABLE", "FIXED",  "PURE",
+        static const char *const kMemoryFlags[] = {"DISCARDABLE", "MOVEABLE", "FIXED",     "PURE",
                                                    "IMPURE",      "PRELOAD",  "LOADONCALL"};
         for (;;) {
             if (IsWord("LANGUAGE")) {
@@ -697,7 +731,8 @@ private:
             if (m_iPos >= m_tokens.size()) Fail(at, "STRINGTABLE without END");
             const Location atEntry = m_tokens[m_iPos].at;
             const long long llId = Value(atEntry);
-            if (llId < 0 || llId > 0xFFFF) Fail(atEntry, "string id " + std::to_string(llId) + " is not within 0-65535");
+            if (llId < 0 || llId > 0xFFFF)
+                Fail(atEntry, "string id " + std::to_string(llId) + " is not within 0-65535");
             if (IsPunct(",")) ++m_iPos;
             if (m_iPos >= m_tokens.size() || m_tokens[m_iPos].kind != Kind::String)
                 Fail(Here(atEntry), "a string id needs a string");
@@ -771,23 +806,25 @@ std::string Generate(const std::map<unsigned, StringEntry> &strings, const std::
         << Hex(cTotal >> 16) << ",\n";
     size_t iBlock = 0;
     for (const auto &block : blocks) {
-        out << "    " << block.first << ", 0, " << Hex(offsets[iBlock] & 0xFFFF) << ", " << Hex(offsets[iBlock] >> 16)
-            << ", " << Hex(sizes[iBlock] & 0xFFFF) << ", " << Hex(sizes[iBlock] >> 16) << ",  // block "
-            << block.first << "\n";
+        out << "    " << block.first << ", 0, " << Hex(offsets[iBlock] & 0xFFFF) << ", "
+            << Hex(offsets[iBlock] >> 16) << ", " << Hex(sizes[iBlock] & 0xFFFF) << ", "
+            << Hex(sizes[iBlock] >> 16) << ",  // block " << block.first << "\n";
         ++iBlock;
     }
     for (const auto &block : blocks) {
-        out << "    // block " << block.first << ": ids " << (block.first - 1) * 16 << "-" << (block.first - 1) * 16 + 15
-            << "\n";
+        out << "    // block " << block.first << ": ids " << (block.first - 1) * 16 << "-"
+            << (block.first - 1) * 16 + 15 << "\n";
         for (size_t k = 0; k < 16; ++k) {
             const std::u16string *p = block.second[k];
             if (!p) {
                 out << "    0,\n";
                 continue;
             }
-            out << "    " << p->size() << ",  // " << (block.first - 1) * 16 + k << ": " << Printable(*p) << "\n";
+            out << "    " << p->size() << ",  // " << (block.first - 1) * 16 + k << ": " << Printable(*p)
+                << "\n";
             for (size_t i = 0; i < p->size(); ++i)
-                out << (i % 12 == 0 ? "    " : " ") << Hex((*p)[i]) << (i % 12 == 11 || i + 1 == p->size() ? ",\n" : ",");
+                out << (i % 12 == 0 ? "    " : " ") << Hex((*p)[i])
+                    << (i % 12 == 11 || i + 1 == p->size() ? ",\n" : ",");
         }
     }
     out << "};\n";
@@ -811,7 +848,8 @@ bool WriteFile(const std::string &strPath, const std::string &strText) {
 }
 
 int Usage() {
-    fprintf(stderr, "usage: mustring-rc [-I DIR]... [-D NAME[=VALUE]]... [-d DEPFILE] -o OUT.cpp SCRIPT.rc\n");
+    fprintf(stderr,
+            "usage: mustring-rc [-I DIR]... [-D NAME[=VALUE]]... [-d DEPFILE] -o OUT.cpp SCRIPT.rc\n");
     return 2;
 }
 
@@ -831,12 +869,18 @@ int main(int argc, char **argv) {
             }
             return argv[++i];
         };
-        if (arg.compare(0, 2, "-I") == 0) preprocessor.includeDirs.push_back(value("-I"));
-        else if (arg.compare(0, 2, "-D") == 0) defines.push_back(value("-D"));
-        else if (arg.compare(0, 2, "-o") == 0) strOut = value("-o");
-        else if (arg.compare(0, 2, "-d") == 0) strDepfile = value("-d");
-        else if (arg[0] == '-' || !strScript.empty()) return Usage();
-        else strScript = arg;
+        if (arg.compare(0, 2, "-I") == 0)
+            preprocessor.includeDirs.push_back(value("-I"));
+        else if (arg.compare(0, 2, "-D") == 0)
+            defines.push_back(value("-D"));
+        else if (arg.compare(0, 2, "-o") == 0)
+            strOut = value("-o");
+        else if (arg.compare(0, 2, "-d") == 0)
+            strDepfile = value("-d");
+        else if (arg[0] == '-' || !strScript.empty())
+            return Usage();
+        else
+            strScript = arg;
     }
     if (strOut.empty() || strScript.empty()) return Usage();
     try {
@@ -857,7 +901,8 @@ int main(int argc, char **argv) {
         }
         if (!strDepfile.empty()) {
             std::string strDeps = EscapeForMake(strOut) + ":";
-            for (const std::string &strDep : preprocessor.dependencies) strDeps += " " + EscapeForMake(strDep);
+            for (const std::string &strDep : preprocessor.dependencies)
+                strDeps += " " + EscapeForMake(strDep);
             if (!WriteFile(strDepfile, strDeps + "\n")) {
                 fprintf(stderr, "mustring-rc: cannot write '%s'\n", strDepfile.c_str());
                 return 1;

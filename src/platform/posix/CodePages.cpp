@@ -1,7 +1,6 @@
-// POSIX code pages: GetACP, GetCPInfo, MultiByteToWideChar and
-// WideCharToMultiByte with Windows' arguments, results and last-error codes,
-// over the plain conversions of CodePage.h. The ANSI code page is decided
-// once per process from the environment (MUSTRING_ACP, then the locale).
+// POSIX code pages: GetACP, GetCPInfo and the two conversions with Windows'
+// arguments, results and last-error codes, over CodePage.h; the ANSI code
+// page is decided once per process from the environment (README).
 #include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
@@ -20,7 +19,8 @@ namespace MuPlatform {
 
 namespace {
 
-const unsigned kTablePages[] = {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 932, 936, 949, 950};
+const unsigned kTablePages[] = {874,  1250, 1251, 1252, 1253, 1254, 1255,
+                                1256, 1257, 1258, 932,  936,  949,  950};
 const size_t kTableCount = sizeof kTablePages / sizeof kTablePages[0];
 
 // Tables are built on first use and kept for the life of the process; a
@@ -167,8 +167,8 @@ int MultiByteToWideChar(unsigned uCodePage, DWORD dwFlags, const char *pszMultiB
     return static_cast<int>(result.cOut);
 }
 
-int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short *pszWideChar,
-                        int cchWideChar, char *pszMultiByte, int cbMultiByte, const char *pszDefaultChar,
+int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short *pszWideChar, int cchWideChar,
+                        char *pszMultiByte, int cbMultiByte, const char *pszDefaultChar,
                         BOOL *pbUsedDefaultChar) noexcept {
     if (!pszWideChar || cchWideChar == 0 || cchWideChar < -1 || cbMultiByte < 0 ||
         (!pszMultiByte && cbMultiByte) || static_cast<const void *>(pszWideChar) == pszMultiByte)

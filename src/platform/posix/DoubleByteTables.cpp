@@ -24,6 +24,7 @@ struct Assignment {
     unsigned cCount;
 };
 
+// clang-format off
 const Assignment k932Assigned[] = {
     {0x0080, 0x0080, 1}, {0x00A0, 0xF8F0, 1}, {0x00FD, 0xF8F1, 3},
 };
@@ -67,6 +68,7 @@ const Assignment k950Assigned[] = {
     {0xFBA1, 0xE0DC, 94}, {0xFC40, 0xE13A, 63}, {0xFCA1, 0xE179, 94}, {0xFD40, 0xE1D7, 63},
     {0xFDA1, 0xE216, 94}, {0xFE40, 0xE274, 63}, {0xFEA1, 0xE2B3, 94},
 };
+// clang-format on
 
 // 950 has box-drawing and two ideographs twice; Windows writes these.
 const Unit k950Preferred[] = {0xF9F9, 0xF9E9, 0xF9EB, 0xF9EA, 0xA451, 0xA4CA};
@@ -134,8 +136,10 @@ bool BuildDoubleByteTable(unsigned uCodePage, MuCodePage::Table &table, Unit *pw
         for (unsigned k = 0; k < a.cCount; ++k) {
             const unsigned code = a.wFirst + k;
             const Unit w = static_cast<Unit>(a.wUnit + k);
-            if (code < 256) table.awSingle[code] = w;
-            else pwDouble[code] = w;
+            if (code < 256)
+                table.awSingle[code] = w;
+            else
+                pwDouble[code] = w;
         }
     }
 

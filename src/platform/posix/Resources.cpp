@@ -1,8 +1,6 @@
-// POSIX resources: the executable's string tables, which tools/mustring-rc
-// compiles from a resource script into an array that the executable exports
-// (StringTableImage.h, cmake/MuStringTable.cmake). The functions answer as
-// Windows' do: a block per integer name of type RT_STRING, its data and its
-// size in bytes, and 1812/1813/1814 when there is none.
+// POSIX resources: the string tables that the executable exports
+// (StringTableImage.h, written by tools/mustring-rc), found and read as
+// Windows' functions do, with 1812/1813/1814 when there is no such block.
 #include <dlfcn.h>
 #include <link.h>
 
@@ -14,7 +12,7 @@ namespace MuPlatform {
 namespace {
 
 struct Image {
-    void *hMain;                 // dlopen's handle of the executable
+    void *hMain;                   // dlopen's handle of the executable
     const unsigned short *pImage;  // null when it has no valid string tables
     unsigned cBlocks;
 };
@@ -86,7 +84,8 @@ ResourceHandle FindResourceW(ModuleHandle hModule, const unsigned short *pszName
         for (unsigned i = 0; i < image.cBlocks; ++i) {
             const unsigned short *pEntry =
                 image.pImage + MuStringTable::kHeaderUnits + MuStringTable::kEntryUnits * i;
-            if (pEntry[0] == block) return reinterpret_cast<ResourceHandle>(const_cast<unsigned short *>(pEntry));
+            if (pEntry[0] == block)
+                return reinterpret_cast<ResourceHandle>(const_cast<unsigned short *>(pEntry));
         }
     }
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);

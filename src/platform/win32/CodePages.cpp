@@ -26,8 +26,8 @@ int MultiByteToWideChar(unsigned uCodePage, DWORD dwFlags, const char *pszMultiB
                                  reinterpret_cast<wchar_t *>(pszWideChar), cchWideChar);
 }
 
-int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short *pszWideChar,
-                        int cchWideChar, char *pszMultiByte, int cbMultiByte, const char *pszDefaultChar,
+int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short *pszWideChar, int cchWideChar,
+                        char *pszMultiByte, int cbMultiByte, const char *pszDefaultChar,
                         BOOL *pbUsedDefaultChar) noexcept {
     return ::WideCharToMultiByte(uCodePage, dwFlags, reinterpret_cast<const wchar_t *>(pszWideChar),
                                  cchWideChar, pszMultiByte, cbMultiByte, pszDefaultChar, pbUsedDefaultChar);

@@ -5,7 +5,8 @@
 namespace MuPlatform {
 
 ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept {
-    return reinterpret_cast<ModuleHandle>(::GetModuleHandleW(reinterpret_cast<const wchar_t *>(pszModuleName)));
+    return reinterpret_cast<ModuleHandle>(
+        ::GetModuleHandleW(reinterpret_cast<const wchar_t *>(pszModuleName)));
 }
 
 ResourceHandle FindResourceW(ModuleHandle hModule, const unsigned short *pszName,

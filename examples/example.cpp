@@ -10,7 +10,9 @@
 
 #include "example-strings.h"
 
-static const unsigned short *W(const char16_t *psz) { return reinterpret_cast<const unsigned short *>(psz); }
+static const unsigned short *W(const char16_t *psz) {
+    return reinterpret_cast<const unsigned short *>(psz);
+}
 
 // Narrow copy of ASCII text for printing.
 static std::string Ascii(const CMuString &str) {
@@ -36,8 +38,8 @@ int main() {
     std::printf("CompareNoCase:   %d, Compare: %d\n", strName.CompareNoCase(W(u"summary.txt")),
                 strName.Compare(W(u"summary.txt")));
 
-    std::vector<CMuString> names = {CMuString(W(u"delta")), CMuString(W(u"Alpha")), CMuString(W(u"charlie")),
-                                    CMuString(W(u"Bravo"))};
+    std::vector<CMuString> names = {CMuString(W(u"delta")), CMuString(W(u"Alpha")),
+                                    CMuString(W(u"charlie")), CMuString(W(u"Bravo"))};
     std::sort(names.begin(), names.end(), CMuStringLessNoCase());
     std::printf("sorted:         ");
     for (const CMuString &str : names) std::printf(" %s", Ascii(str).c_str());
@@ -47,7 +49,7 @@ int main() {
     if (strLoaded.LoadStringW(IDS_GREETING))
         std::printf("string %d:        %s\n", IDS_GREETING, Ascii(strLoaded).c_str());
     if (!strLoaded.LoadStringW(99)) std::printf("string 99:       last-error %u\n", unsigned(GetLastError()));
-    // Narrow text in the ANSI code page, and back.
+    // Narrow text in the ANSI code page.
     CMuString strNarrow("narrow text");
     std::printf("narrow:          %s\n", static_cast<const char *>(strNarrow));
 

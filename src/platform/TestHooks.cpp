@@ -6,9 +6,12 @@
 
 extern "C" {
 
-MUSTRING_API void MuTestFailAllocation(unsigned long ulNth) { MuPlatform::HeapFaultArm(ulNth); }
+MUSTRING_API void MuTestFailAllocation(unsigned long ulNth) {
+    MuPlatform::HeapFaultArm(ulNth);
+}
 
 MUSTRING_API long MuTestLiveBlocks(void) { return MuPlatform::HeapLiveBlocks(); }
 
 MUSTRING_API unsigned MuTestAnsiCodePage(void) { return MuPlatform::GetACP(); }
+
 }

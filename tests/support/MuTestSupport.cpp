@@ -53,14 +53,14 @@ void PrintTo(const CMuString &str, std::ostream *pOut) {
     const Fields f = FieldsOf(str);
     if (!f.pszBuffer) {
         if (f.dwCapacity == 0 && f.dwLength == 0 && !f.pszNarrow) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "no buffer, yet capacity " << f.dwCapacity << " and length " << f.dwLength;
+        return ::testing::AssertionFailure() << "no buffer, yet capacity " << f.dwCapacity
+                                             << " and length " << f.dwLength;
     }
     if (f.dwCapacity < 4 || (f.dwCapacity & (f.dwCapacity - 1)) != 0)
         return ::testing::AssertionFailure() << "capacity " << f.dwCapacity << " is not a power of two >= 4";
     if (f.dwLength >= f.dwCapacity)
-        return ::testing::AssertionFailure()
-               << "length " << f.dwLength << " leaves no room in capacity " << f.dwCapacity;
+        return ::testing::AssertionFailure() << "length " << f.dwLength << " leaves no room in capacity "
+                                             << f.dwCapacity;
     if (f.pszBuffer[f.dwLength] != 0)
         return ::testing::AssertionFailure() << "no terminator at the length " << f.dwLength;
     return ::testing::AssertionSuccess();

@@ -9,7 +9,9 @@
 #include <ostream>
 #include <string>
 
-inline const unsigned short *W(const char16_t *psz) { return reinterpret_cast<const unsigned short *>(psz); }
+inline const unsigned short *W(const char16_t *psz) {
+    return reinterpret_cast<const unsigned short *>(psz);
+}
 
 // The text up to the stored length, zero units included.
 std::u16string Text(const CMuString &str);
@@ -29,10 +31,10 @@ public:
     Probe(const CMuString &str) : CMuString(str) {}
     using CMuString::operator=;
     using CMuString::Alloc;
-    using CMuString::dwCapacity;
-    using CMuString::dwLength;
     using CMuString::Grow;
     using CMuString::pszBuffer;
+    using CMuString::dwCapacity;
+    using CMuString::dwLength;
     using CMuString::pszNarrow;
 };
 

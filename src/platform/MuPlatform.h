@@ -8,6 +8,7 @@
 #ifndef MU_PLATFORM_H
 #define MU_PLATFORM_H
 
+#include <stdarg.h>
 #include <stddef.h>
 
 #include "MuPlatformTypes.h"
@@ -22,6 +23,24 @@ namespace MuPlatform {
 void *HeapAllocate(size_t cbSize) noexcept;
 void *HeapReAllocate(void *pBlock, size_t cbSize) noexcept;
 void HeapRelease(void *pBlock) noexcept;
+
+// The C runtime's wide formatted output, as the Universal C runtime's
+// _vscwprintf (measure) and vswprintf_s (write) give it to a program built
+// with a current Microsoft compiler: legacy wide specifiers (%s is 16-bit
+// text), halves rounded to even, the runtime's current locale.
+//
+// FormatWide writes as much of the output as fits into cCapacity units,
+// followed by a terminator (nothing at all when cCapacity is 0), and returns
+// the length of the whole output in code units: the measure. It returns
+// kFormatRejected for a format that the runtime rejects (an invalid
+// directive, %n, a null format, text that does not convert), leaving an
+// empty text in the buffer, and kFormatTooLong when the output is longer
+// than 2^31 - 1 units. Whether the caller's list advances differs between
+// platforms: pass a fresh copy (va_copy) for each reading.
+const long long kFormatRejected = -1;
+const long long kFormatTooLong = -2;
+long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
+                     va_list listArguments) noexcept;
 
 }  // namespace MuPlatform
 

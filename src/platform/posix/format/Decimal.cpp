@@ -1,0 +1,283 @@
+// D = round(m * 2^e * 10^k), half to even, for the m and e of a double.
+//
+// Three routes, all exact: 128-bit arithmetic when the operands fit (every
+// %f up to 22 places, and %e / %g up to 17 digits of most values); a big
+// integer multiplied by 10^k and shifted right by -e, for long fractions;
+// and, for the integers above 2^74 scaled down (%e of 1e300), the full
+// decimal expansion of the integer, rounded as a digit string.
+#include "Decimal.h"
+
+#include <math.h>
+#include <string.h>
+
+namespace MuFormat {
+
+namespace {
+
+typedef unsigned __int128 U128;
+
+// Keeps the digits the caller asked for from a digit string, in place.
+void StoreDigits(ScaledDigits &digits, const char *pDigits, int cDigits) {
+    while (cDigits > 0 && *pDigits == '0') ++pDigits, --cDigits;
+    memmove(digits.achDigits, pDigits, size_t(cDigits));
+    digits.cDigits = cDigits;
+}
+
+void StoreU128(ScaledDigits &digits, U128 uValue) {
+    char achBuffer[40];
+    char *pEnd = achBuffer + sizeof(achBuffer);
+    char *p = pEnd;
+    // Split off 19 digits at a time so that most of the work is 64-bit.
+    const uint64_t kTen19 = 10000000000000000000ull;
+    while (uValue >> 64) {
+        uint64_t ullLow = static_cast<uint64_t>(uValue % kTen19);
+        uValue /= kTen19;
+        for (int i = 0; i < 19; ++i, ullLow /= 10) *--p = static_cast<char>('0' + ullLow % 10);
+    }
+    for (uint64_t ullLow = static_cast<uint64_t>(uValue); ullLow; ullLow /= 10)
+        *--p = static_cast<char>('0' + ullLow % 10);
+    StoreDigits(digits, p, static_cast<int>(pEnd - p));
+}
+
+U128 Pow10(int n) {
+    U128 u = 1;
+    while (n--) u *= 10;
+    return u;
+}
+
+// round(uNumerator / uDenominator), half to even; uDenominator <= 2^127.
+U128 DivideRounded(U128 uNumerator, U128 uDenominator) {
+    U128 uQuotient = uNumerator / uDenominator;
+    const U128 uRemainder2 = (uNumerator % uDenominator) * 2;
+    if (uRemainder2 > uDenominator || (uRemainder2 == uDenominator && (uQuotient & 1))) ++uQuotient;
+    return uQuotient;
+}
+
+// A non-negative integer of up to 128 * 32 bits: enough for m * 10^1074.
+class BigInteger {
+public:
+    explicit BigInteger(uint64_t ullValue) : m_cLimbs(0) {
+        for (; ullValue; ullValue >>= 32) m_auLimbs[m_cLimbs++] = static_cast<uint32_t>(ullValue);
+    }
+
+    void Multiply(uint32_t uFactor) {
+        uint64_t ullCarry = 0;
+        for (int i = 0; i < m_cLimbs; ++i) {
+            const uint64_t ull = uint64_t(m_auLimbs[i]) * uFactor + ullCarry;
+            m_auLimbs[i] = static_cast<uint32_t>(ull);
+            ullCarry = ull >> 32;
+        }
+        if (ullCarry) m_auLimbs[m_cLimbs++] = static_cast<uint32_t>(ullCarry);
+    }
+
+    void MultiplyPow10(int64_t llPower) {
+        for (; llPower >= 9; llPower -= 9) Multiply(1000000000u);
+        uint32_t uRest = 1;
+        while (llPower-- > 0) uRest *= 10;
+        Multiply(uRest);
+    }
+
+    void ShiftLeft(int nBits) {
+        const int nLimbs = nBits / 32, nRest = nBits % 32;
+        if (m_cLimbs == 0) return;
+        m_auLimbs[m_cLimbs] = 0;
+        for (int i = m_cLimbs; i >= 0; --i) {
+            uint32_t u = m_auLimbs[i] << nRest;
+            if (nRest && i > 0) u |= m_auLimbs[i - 1] >> (32 - nRest);
+            m_auLimbs[i + nLimbs] = u;
+        }
+        for (int i = 0; i < nLimbs; ++i) m_auLimbs[i] = 0;
+        m_cLimbs += nLimbs + 1;
+        Trim();
+    }
+
+    // this = round(this / 2^nBits), half to even.
+    void ShiftRightRounded(int64_t llBits) {
+        if (llBits <= 0) return;
+        const int64_t llTotal = int64_t(m_cLimbs) * 32;
+        if (llBits > llTotal) {
+            m_cLimbs = 0;  // below one half
+            return;
+        }
+        const int64_t llHalf = llBits - 1;
+        const bool bHalfBit = Bit(llHalf);
+        bool bBelowHalf = false;
+        const int64_t llHalfLimb = llHalf / 32;
+        for (int64_t i = 0; i < llHalfLimb && !bBelowHalf; ++i) bBelowHalf = m_auLimbs[i] != 0;
+        if (!bBelowHalf && llHalf % 32)
+            bBelowHalf = (m_auLimbs[llHalfLimb] & ((uint32_t(1) << (llHalf % 32)) - 1)) != 0;
+        const int nLimbs = static_cast<int>(llBits / 32), nRest = static_cast<int>(llBits % 32);
+        for (int i = 0; i + nLimbs < m_cLimbs; ++i) {
+            uint32_t u = m_auLimbs[i + nLimbs] >> nRest;
+            if (nRest && i + nLimbs + 1 < m_cLimbs) u |= m_auLimbs[i + nLimbs + 1] << (32 - nRest);
+            m_auLimbs[i] = u;
+        }
+        m_cLimbs -= nLimbs;
+        Trim();
+        if (bHalfBit && (bBelowHalf || (m_cLimbs && (m_auLimbs[0] & 1)))) Increment();
+    }
+
+    // The decimal digits, most significant first, into pOut (room for
+    // 10 * limbs); returns their count. Consumes the value.
+    int ToDecimal(char *pOut) {
+        char achChunks[128 * 10 + 10];
+        char *pEnd = achChunks + sizeof(achChunks);
+        char *p = pEnd;
+        while (m_cLimbs) {
+            uint32_t uChunk = DivideBy(1000000000u);
+            for (int i = 0; i < 9; ++i, uChunk /= 10) *--p = static_cast<char>('0' + uChunk % 10);
+        }
+        while (p < pEnd && *p == '0') ++p;
+        memcpy(pOut, p, size_t(pEnd - p));
+        return static_cast<int>(pEnd - p);
+    }
+
+private:
+    bool Bit(int64_t llIndex) const { return (m_auLimbs[llIndex / 32] >> (llIndex % 32)) & 1; }
+
+    void Trim() {
+        while (m_cLimbs && m_auLimbs[m_cLimbs - 1] == 0) --m_cLimbs;
+    }
+
+    void Increment() {
+        for (int i = 0; i < m_cLimbs; ++i)
+            if (++m_auLimbs[i] != 0) return;
+        m_auLimbs[m_cLimbs++] = 1;
+    }
+
+    uint32_t DivideBy(uint32_t uDivisor) {
+        uint64_t ullRemainder = 0;
+        for (int i = m_cLimbs - 1; i >= 0; --i) {
+            const uint64_t ull = (ullRemainder << 32) | m_auLimbs[i];
+            m_auLimbs[i] = static_cast<uint32_t>(ull / uDivisor);
+            ullRemainder = ull % uDivisor;
+        }
+        Trim();
+        return static_cast<uint32_t>(ullRemainder);
+    }
+
+    uint32_t m_auLimbs[130];
+    int m_cLimbs;
+};
+
+// Keeps the first cKeep digits of an exact digit string, rounded half to
+// even by the ones dropped; cKeep may be 0 or less (then D is 0 or 1).
+void RoundDigitString(ScaledDigits &digits, char *pDigits, int cDigits, int cKeep) {
+    if (cKeep >= cDigits) {
+        StoreDigits(digits, pDigits, cDigits);
+        return;
+    }
+    if (cKeep < 0) {
+        digits.cDigits = 0;
+        return;
+    }
+    const char chFirstDropped = pDigits[cKeep];
+    bool bBeyond = false;
+    for (int i = cKeep + 1; i < cDigits && !bBeyond; ++i) bBeyond = pDigits[i] != '0';
+    const bool bOdd = cKeep > 0 && ((pDigits[cKeep - 1] - '0') & 1);
+    const bool bUp = chFirstDropped > '5' || (chFirstDropped == '5' && (bBeyond || bOdd));
+    if (bUp) {
+        int i = cKeep - 1;
+        for (; i >= 0 && pDigits[i] == '9'; --i) pDigits[i] = '0';
+        if (i >= 0) {
+            ++pDigits[i];
+        } else {
+            // 999 => 1000: one more digit.
+            memmove(pDigits + 1, pDigits, size_t(cKeep));
+            pDigits[0] = '1';
+            ++cKeep;
+        }
+    }
+    StoreDigits(digits, pDigits, cKeep);
+}
+
+}  // namespace
+
+void ScaleAndRound(double dValue, int64_t llScale, ScaledDigits &digits) {
+    uint64_t ullBits;
+    memcpy(&ullBits, &dValue, sizeof(ullBits));
+    const int nBiased = static_cast<int>((ullBits >> 52) & 0x7FF);
+    uint64_t ullMantissa = ullBits & ((uint64_t(1) << 52) - 1);
+    int nExponent2 = nBiased ? nBiased - 1075 : -1074;
+    if (nBiased) ullMantissa |= uint64_t(1) << 52;
+
+    digits.cDigits = 0;
+    digits.llZeros = 0;
+    if (ullMantissa == 0) return;
+    const int nTrailing = __builtin_ctzll(ullMantissa);
+    ullMantissa >>= nTrailing;
+    nExponent2 += nTrailing;
+
+    // Places below 2^-s are zero in decimal too, beyond 10^-s.
+    const int64_t llFraction = nExponent2 < 0 ? -nExponent2 : 0;
+    if (llScale > llFraction) {
+        digits.llZeros = llScale - llFraction;
+        llScale = llFraction;
+    }
+
+    if (llScale >= 0 && nExponent2 >= 0) {
+        // An integer (and then no scale): its digits as they are.
+        if (nExponent2 <= 74) {
+            StoreU128(digits, U128(ullMantissa) << nExponent2);
+        } else {
+            BigInteger big(ullMantissa);
+            big.ShiftLeft(nExponent2);
+            digits.cDigits = big.ToDecimal(digits.achDigits);
+        }
+        return;
+    }
+    if (llScale >= 0) {
+        // m * 10^k / 2^s, with 0 <= k <= s.
+        const int64_t llShift = -nExponent2;
+        if (llScale <= 22) {
+            const U128 uScaled = U128(ullMantissa) * Pow10(static_cast<int>(llScale));
+            if (llShift >= 128) return;  // below one half
+            StoreU128(digits, DivideRounded(uScaled, U128(1) << llShift));
+            return;
+        }
+        BigInteger big(ullMantissa);
+        big.MultiplyPow10(llScale);
+        big.ShiftRightRounded(llShift);
+        digits.cDigits = big.ToDecimal(digits.achDigits);
+        return;
+    }
+
+    // Scaled down by 10^j: only %e and %g of values of j + 1 or more digits.
+    const int64_t llDown = -llScale;
+    if (nExponent2 < 0) {
+        // v < 2^53 / 2^s: the denominator 10^j * 2^s fits 128 bits, or the
+        // quotient is below one half.
+        const int64_t llShift = -nExponent2;
+        if (llDown > 38) return;
+        const U128 uPow = Pow10(static_cast<int>(llDown));
+        if (llShift >= 127 || (uPow >> (127 - llShift)) != 0) return;
+        StoreU128(digits, DivideRounded(ullMantissa, uPow << llShift));
+        return;
+    }
+    if (nExponent2 <= 74) {
+        if (llDown > 38) return;
+        StoreU128(digits, DivideRounded(U128(ullMantissa) << nExponent2, Pow10(static_cast<int>(llDown))));
+        return;
+    }
+    BigInteger big(ullMantissa);
+    big.ShiftLeft(nExponent2);
+    char achExact[ScaledDigits::kMaxDigits];
+    const int cExact = big.ToDecimal(achExact);
+    RoundDigitString(digits, achExact, cExact, static_cast<int>(cExact - llDown));
+}
+
+int RoundToSignificant(double dValue, int64_t llSignificant, ScaledDigits &digits) {
+    // floor(log10 |v|) is E0 or E0 + 1 for E0 = floor(floor(log2 |v|) *
+    // log10 2); starting low, the exponent only ever moves up, by one when
+    // the guess was low and by one when rounding carries (9.99 => 10.0).
+    int nBinary;
+    frexp(dValue, &nBinary);
+    int nExponent = static_cast<int>(floor((nBinary - 1) * 0.30102999566398120));
+    for (;;) {
+        ScaleAndRound(dValue, llSignificant - 1 - nExponent, digits);
+        if (digits.Length() <= llSignificant) return nExponent;
+        ++nExponent;
+    }
+}
+
+}  // namespace MuFormat

@@ -29,14 +29,15 @@ void HeapRelease(void *pBlock) noexcept;
 // with a current Microsoft compiler: legacy wide specifiers (%s is 16-bit
 // text), halves rounded to even, the runtime's current locale.
 //
-// FormatWide writes as much of the output as fits into cCapacity units,
-// followed by a terminator (nothing at all when cCapacity is 0), and returns
-// the length of the whole output in code units: the measure. It returns
-// kFormatRejected for a format that the runtime rejects (an invalid
-// directive, %n, a null format, text that does not convert), leaving an
-// empty text in the buffer, and kFormatTooLong when the output is longer
-// than 2^31 - 1 units. Whether the caller's list advances differs between
-// platforms: pass a fresh copy (va_copy) for each reading.
+// FormatWide returns the length of the whole output in code units (the
+// measure), and writes the output with its terminator into the buffer when
+// both fit in cCapacity units; otherwise the buffer holds some terminated
+// text (nothing at all when cCapacity is 0). It returns kFormatRejected for
+// a format that the runtime rejects (an invalid directive, %n, a null
+// format, narrow text that does not convert), leaving an empty text, and
+// kFormatTooLong when the output is longer than 2^31 - 1 units. Whether the
+// caller's list advances differs between platforms: pass a fresh copy
+// (va_copy) for each reading.
 const long long kFormatRejected = -1;
 const long long kFormatTooLong = -2;
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,

@@ -55,4 +55,9 @@ Fields FieldsOf(const CMuString &str);
 extern "C" void MuTestFailAllocation(unsigned long ulNth);
 extern "C" long MuTestLiveBlocks(void);
 
+// True when the Windows build runs under wine. Rows that pin a documented
+// difference between wine and Windows carry the Windows answer and are
+// skipped there.
+bool MuTestRunsUnderWine();
+
 #endif  // MU_TEST_SUPPORT_H

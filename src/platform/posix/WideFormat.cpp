@@ -37,7 +37,7 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     va_list listCopy;
     va_copy(listCopy, listArguments);
     MuFormat::Arguments args(&listCopy);
-    const long long llMeasure = MuFormat::Format(pszBuffer, cCapacity, pszFormat, args, CurrentConventions());
+    const long long llMeasure = MuFormat::Format(pszBuffer, cCapacity, pszFormat, args, CurrentConventions);
     va_end(listCopy);
     if (llMeasure == MuFormat::kRejected) return kFormatRejected;
     if (llMeasure == MuFormat::kTooLong) return kFormatTooLong;

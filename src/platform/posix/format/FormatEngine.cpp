@@ -81,8 +81,26 @@ bool IsWide(const Directive &directive) {
     return directive.wType == u'c' || directive.wType == u's';
 }
 
+// The conventions, queried once per format and only if needed.
+class LazyConventions {
+public:
+    explicit LazyConventions(ConventionsQuery pfnQuery) : m_pfnQuery(pfnQuery), m_bKnown(false) {}
+    const Conventions &Get() {
+        if (!m_bKnown) {
+            m_conventions = m_pfnQuery ? m_pfnQuery() : Conventions();
+            m_bKnown = true;
+        }
+        return m_conventions;
+    }
+
+private:
+    ConventionsQuery m_pfnQuery;
+    bool m_bKnown;
+    Conventions m_conventions;
+};
+
 // One directive; false when it rejects the format.
-bool Convert(Output &out, const Directive &directive, Arguments &args, const Conventions &conventions) {
+bool Convert(Output &out, const Directive &directive, Arguments &args, LazyConventions &conventions) {
     const Field field = FieldOf(directive, args);
     switch (directive.wType) {
         case u'd': case u'i': case u'o': case u'u': case u'x': case u'X':
@@ -92,7 +110,7 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, const Con
             PutInteger(out, field, u'p', reinterpret_cast<uintptr_t>(args.NextPointer()));
             return true;
         case u'e': case u'E': case u'f': case u'F': case u'g': case u'G': case u'a': case u'A':
-            PutFloating(out, field, directive.wType, args.NextDouble(), conventions);
+            PutFloating(out, field, directive.wType, args.NextDouble(), conventions.Get());
             return true;
         case u'c':
         case u'C': {
@@ -102,7 +120,7 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, const Con
                 PutWideCharacter(out, field, static_cast<Unit>(uChar));
                 return true;
             }
-            return PutNarrowCharacter(out, field, static_cast<char>(uChar), conventions);
+            return PutNarrowCharacter(out, field, static_cast<char>(uChar), conventions.Get());
         }
         case u's':
         case u'S': {
@@ -116,7 +134,7 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, const Con
                 return true;
             }
             const char *pNarrow = static_cast<const char *>(pText);
-            return PutNarrowText(out, field, pNarrow, LengthWithin(pNarrow, field.nPrecision), conventions);
+            return PutNarrowText(out, field, pNarrow, LengthWithin(pNarrow, field.nPrecision), conventions.Get());
         }
         case u'Z': {
             // A counted string is written whole: the precision does not cut it.
@@ -129,7 +147,7 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, const Con
                 return true;
             }
             return PutNarrowText(out, field, static_cast<const char *>(pCounted->pBuffer), pCounted->usLength,
-                                 conventions);
+                                 conventions.Get());
         }
         default:
             return false;
@@ -139,8 +157,9 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, const Con
 }  // namespace
 
 long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
-                 const Conventions &conventions) noexcept {
+                 ConventionsQuery pfnConventions) noexcept {
     Output out(pBuffer, cCapacity);
+    LazyConventions conventions(pfnConventions);
     if (!pFormat) {
         if (cCapacity) pBuffer[0] = 0;
         return kRejected;

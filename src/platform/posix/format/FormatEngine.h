@@ -24,8 +24,9 @@ const long long kRejected = -1;
 const long long kTooLong = -2;
 const long long kMaxMeasure = 0x7FFFFFFF;
 
-// The locale facts that the language depends on, taken by the caller from
-// the current C locale.
+// The locale facts that the language depends on. The engine asks for them
+// (through a ConventionsQuery) only when a directive needs them, so that
+// formats of integers and wide text never pay for a locale look-up.
 struct Conventions {
     Unit wDecimalPoint = u'.';
     // Narrow text: true when each byte is the code unit of the same value
@@ -33,6 +34,7 @@ struct Conventions {
     // convert it.
     bool bBytesAreUnits = true;
 };
+typedef Conventions (*ConventionsQuery)();
 
 // The values behind the format, read as the Windows x64 calling convention
 // lays them out: integers of 32 or 64 bits, doubles and pointers. Either a
@@ -62,7 +64,7 @@ private:
 };
 
 long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
-                 const Conventions &conventions) noexcept;
+                 ConventionsQuery pfnConventions) noexcept;
 
 }  // namespace MuFormat
 

@@ -13,22 +13,27 @@ namespace MuPlatform {
 
 namespace {
 
-MuFormat::Conventions CurrentConventions() {
-    MuFormat::Conventions conventions;
+unsigned short DecimalPoint() {
     const char *pszPoint = nl_langinfo(RADIXCHAR);
-    if (pszPoint && *pszPoint) {
-        wchar_t wcPoint = 0;
-        mbstate_t state = mbstate_t();
-        const size_t cTaken = mbrtowc(&wcPoint, pszPoint, strlen(pszPoint), &state);
-        if (cTaken != 0 && cTaken <= strlen(pszPoint) && static_cast<uint32_t>(wcPoint) <= 0xFFFF)
-            conventions.wDecimalPoint = static_cast<unsigned short>(wcPoint);
-    }
-    // The "C" locale of the C library knows only ASCII; the runtime's "C"
-    // locale maps every byte to the unit of the same value.
-    const char *pszCodeset = nl_langinfo(CODESET);
-    conventions.bBytesAreUnits = MB_CUR_MAX == 1 && pszCodeset && strcmp(pszCodeset, "ANSI_X3.4-1968") == 0;
-    return conventions;
+    if (!pszPoint || !*pszPoint) return u'.';
+    if (static_cast<unsigned char>(pszPoint[0]) < 0x80 && !pszPoint[1]) return static_cast<unsigned char>(pszPoint[0]);
+    wchar_t wcPoint = 0;
+    mbstate_t state = mbstate_t();
+    const size_t cPoint = strlen(pszPoint);
+    const size_t cTaken = mbrtowc(&wcPoint, pszPoint, cPoint, &state);
+    if (cTaken == 0 || cTaken > cPoint || static_cast<uint32_t>(wcPoint) > 0xFFFF) return u'.';
+    return static_cast<unsigned short>(wcPoint);
 }
+
+// The "C" locale of the C library knows only ASCII; the runtime's "C"
+// locale maps every byte to the unit of the same value.
+bool BytesAreUnits() {
+    if (MB_CUR_MAX != 1) return false;
+    const char *pszCodeset = nl_langinfo(CODESET);
+    return pszCodeset && strcmp(pszCodeset, "ANSI_X3.4-1968") == 0;
+}
+
+const MuFormat::Locale kCurrentLocale = {DecimalPoint, BytesAreUnits};
 
 }  // namespace
 
@@ -37,7 +42,7 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     va_list listCopy;
     va_copy(listCopy, listArguments);
     MuFormat::Arguments args(&listCopy);
-    const long long llMeasure = MuFormat::Format(pszBuffer, cCapacity, pszFormat, args, CurrentConventions);
+    const long long llMeasure = MuFormat::Format(pszBuffer, cCapacity, pszFormat, args, kCurrentLocale);
     va_end(listCopy);
     if (llMeasure == MuFormat::kRejected) return kFormatRejected;
     if (llMeasure == MuFormat::kTooLong) return kFormatTooLong;

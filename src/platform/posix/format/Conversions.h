@@ -36,15 +36,15 @@ inline void PadAfter(Output &out, const Field &field, uint64_t ullLength) {
 void PutInteger(Output &out, const Field &field, Unit wType, uint64_t ullValue);
 
 // e E f F g G a A.
-void PutFloating(Output &out, const Field &field, Unit wType, double dValue, const Conventions &conventions);
+void PutFloating(Output &out, const Field &field, Unit wType, double dValue, Unit wDecimalPoint);
 
-// c C s S Z. The narrow forms return false when the locale cannot convert
-// the text.
+// c C s S Z. Narrow text is widened byte by byte when bBytesAreUnits, by
+// the C library's multibyte functions otherwise; false when they cannot
+// convert it.
 void PutWideText(Output &out, const Field &field, const Unit *pText, uint64_t ullLength);
-bool PutNarrowText(Output &out, const Field &field, const char *pText, uint64_t ullLength,
-                   const Conventions &conventions);
+bool PutNarrowText(Output &out, const Field &field, const char *pText, uint64_t ullLength, bool bBytesAreUnits);
 void PutWideCharacter(Output &out, const Field &field, Unit wChar);
-bool PutNarrowCharacter(Output &out, const Field &field, char chChar, const Conventions &conventions);
+bool PutNarrowCharacter(Output &out, const Field &field, char chChar, bool bBytesAreUnits);
 
 }  // namespace MuFormat
 

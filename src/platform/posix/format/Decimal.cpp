@@ -23,20 +23,40 @@ void StoreDigits(ScaledDigits &digits, const char *pDigits, int cDigits) {
     digits.cDigits = cDigits;
 }
 
+const char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Digits of a 64-bit value written backwards from pEnd, exactly cMinimum
+// of them or more; returns their start.
+char *Store64(uint64_t ullValue, char *pEnd, int cMinimum) {
+    char *p = pEnd;
+    while (ullValue >= 100) {
+        const unsigned uPair = static_cast<unsigned>(ullValue % 100) * 2;
+        ullValue /= 100;
+        *--p = kDigitPairs[uPair + 1];
+        *--p = kDigitPairs[uPair];
+    }
+    while (ullValue) {
+        *--p = static_cast<char>('0' + ullValue % 10);
+        ullValue /= 10;
+    }
+    while (pEnd - p < cMinimum) *--p = '0';
+    return p;
+}
+
 void StoreU128(ScaledDigits &digits, U128 uValue) {
     char achBuffer[40];
     char *pEnd = achBuffer + sizeof(achBuffer);
-    char *p = pEnd;
     // Split off 19 digits at a time so that most of the work is 64-bit.
     const uint64_t kTen19 = 10000000000000000000ull;
     while (uValue >> 64) {
-        uint64_t ullLow = static_cast<uint64_t>(uValue % kTen19);
+        pEnd = Store64(static_cast<uint64_t>(uValue % kTen19), pEnd, 19);
         uValue /= kTen19;
-        for (int i = 0; i < 19; ++i, ullLow /= 10) *--p = static_cast<char>('0' + ullLow % 10);
     }
-    for (uint64_t ullLow = static_cast<uint64_t>(uValue); ullLow; ullLow /= 10)
-        *--p = static_cast<char>('0' + ullLow % 10);
-    StoreDigits(digits, p, static_cast<int>(pEnd - p));
+    char *p = Store64(static_cast<uint64_t>(uValue), pEnd, 0);
+    StoreDigits(digits, p, static_cast<int>(achBuffer + sizeof(achBuffer) - p));
 }
 
 U128 Pow10(int n) {
@@ -232,7 +252,11 @@ void ScaleAndRound(double dValue, int64_t llScale, ScaledDigits &digits) {
         if (llScale <= 22) {
             const U128 uScaled = U128(ullMantissa) * Pow10(static_cast<int>(llScale));
             if (llShift >= 128) return;  // below one half
-            StoreU128(digits, DivideRounded(uScaled, U128(1) << llShift));
+            U128 uQuotient = uScaled >> llShift;
+            const U128 uRest = uScaled & ((U128(1) << llShift) - 1);
+            const U128 uHalf = U128(1) << (llShift - 1);
+            if (uRest > uHalf || (uRest == uHalf && (uQuotient & 1))) ++uQuotient;
+            StoreU128(digits, uQuotient);
             return;
         }
         BigInteger big(ullMantissa);
@@ -273,6 +297,11 @@ int RoundToSignificant(double dValue, int64_t llSignificant, ScaledDigits &digit
     int nBinary;
     frexp(dValue, &nBinary);
     int nExponent = static_cast<int>(floor((nBinary - 1) * 0.30102999566398120));
+    // Powers of ten up to 10^22 are exact doubles: one comparison settles
+    // the guess for most values.
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (nExponent >= -1 && nExponent < 22 && fabs(dValue) >= kPowers[nExponent + 1]) ++nExponent;
     for (;;) {
         ScaleAndRound(dValue, llSignificant - 1 - nExponent, digits);
         if (digits.Length() <= llSignificant) return nExponent;

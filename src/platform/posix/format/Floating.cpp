@@ -177,13 +177,13 @@ void PutHexadecimal(Output &out, const Field &field, const Sign &sign, uint64_t 
 
 }  // namespace
 
-void PutFloating(Output &out, const Field &field, Unit wType, double dValue, const Conventions &conventions) {
+void PutFloating(Output &out, const Field &field, Unit wType, double dValue, Unit wDecimalPoint) {
     uint64_t ullBits;
     memcpy(&ullBits, &dValue, sizeof(ullBits));
     const bool bNegative = (ullBits >> 63) != 0;
     const bool bUpper = wType == u'E' || wType == u'F' || wType == u'G' || wType == u'A';
     const Sign sign = SignOf(bNegative, field);
-    const Unit wPoint = conventions.wDecimalPoint;
+    const Unit wPoint = wDecimalPoint;
 
     if (((ullBits >> 52) & 0x7FF) == 0x7FF) {
         const uint64_t ullFraction = ullBits & ((uint64_t(1) << 52) - 1);

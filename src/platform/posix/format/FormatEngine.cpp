@@ -81,26 +81,27 @@ bool IsWide(const Directive &directive) {
     return directive.wType == u'c' || directive.wType == u's';
 }
 
-// The conventions, queried once per format and only if needed.
-class LazyConventions {
+// The locale facts, each asked for once per format and only if needed.
+class LazyLocale {
 public:
-    explicit LazyConventions(ConventionsQuery pfnQuery) : m_pfnQuery(pfnQuery), m_bKnown(false) {}
-    const Conventions &Get() {
-        if (!m_bKnown) {
-            m_conventions = m_pfnQuery ? m_pfnQuery() : Conventions();
-            m_bKnown = true;
-        }
-        return m_conventions;
+    explicit LazyLocale(const Locale &locale) : m_locale(locale), m_wPoint(0), m_nBytesAreUnits(-1) {}
+    Unit DecimalPoint() {
+        if (!m_wPoint) m_wPoint = m_locale.pfnDecimalPoint();
+        return m_wPoint;
+    }
+    bool BytesAreUnits() {
+        if (m_nBytesAreUnits < 0) m_nBytesAreUnits = m_locale.pfnBytesAreUnits() ? 1 : 0;
+        return m_nBytesAreUnits != 0;
     }
 
 private:
-    ConventionsQuery m_pfnQuery;
-    bool m_bKnown;
-    Conventions m_conventions;
+    const Locale &m_locale;
+    Unit m_wPoint;
+    int m_nBytesAreUnits;
 };
 
 // One directive; false when it rejects the format.
-bool Convert(Output &out, const Directive &directive, Arguments &args, LazyConventions &conventions) {
+bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocale &locale) {
     const Field field = FieldOf(directive, args);
     switch (directive.wType) {
         case u'd': case u'i': case u'o': case u'u': case u'x': case u'X':
@@ -110,7 +111,7 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyConve
             PutInteger(out, field, u'p', reinterpret_cast<uintptr_t>(args.NextPointer()));
             return true;
         case u'e': case u'E': case u'f': case u'F': case u'g': case u'G': case u'a': case u'A':
-            PutFloating(out, field, directive.wType, args.NextDouble(), conventions.Get());
+            PutFloating(out, field, directive.wType, args.NextDouble(), locale.DecimalPoint());
             return true;
         case u'c':
         case u'C': {
@@ -120,13 +121,13 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyConve
                 PutWideCharacter(out, field, static_cast<Unit>(uChar));
                 return true;
             }
-            return PutNarrowCharacter(out, field, static_cast<char>(uChar), conventions.Get());
+            return PutNarrowCharacter(out, field, static_cast<char>(uChar), locale.BytesAreUnits());
         }
         case u's':
         case u'S': {
             const void *pText = args.NextPointer();
             if (!pText) {
-                return PutNarrowText(out, field, kNull, LengthWithin(kNull, field.nPrecision), Conventions());
+                return PutNarrowText(out, field, kNull, LengthWithin(kNull, field.nPrecision), true);
             }
             if (IsWide(directive)) {
                 const Unit *pWide = static_cast<const Unit *>(pText);
@@ -134,20 +135,20 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyConve
                 return true;
             }
             const char *pNarrow = static_cast<const char *>(pText);
-            return PutNarrowText(out, field, pNarrow, LengthWithin(pNarrow, field.nPrecision), conventions.Get());
+            return PutNarrowText(out, field, pNarrow, LengthWithin(pNarrow, field.nPrecision), locale.BytesAreUnits());
         }
         case u'Z': {
             // A counted string is written whole: the precision does not cut it.
             const CountedString *pCounted = static_cast<const CountedString *>(args.NextPointer());
             if (!pCounted || !pCounted->pBuffer) {
-                return PutNarrowText(out, field, kNull, sizeof(kNull) - 1, Conventions());
+                return PutNarrowText(out, field, kNull, sizeof(kNull) - 1, true);
             }
             if (IsWide(directive)) {
                 PutWideText(out, field, static_cast<const Unit *>(pCounted->pBuffer), pCounted->usLength / 2);
                 return true;
             }
             return PutNarrowText(out, field, static_cast<const char *>(pCounted->pBuffer), pCounted->usLength,
-                                 conventions.Get());
+                                 locale.BytesAreUnits());
         }
         default:
             return false;
@@ -157,9 +158,9 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyConve
 }  // namespace
 
 long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
-                 ConventionsQuery pfnConventions) noexcept {
+                 const Locale &locale) noexcept {
     Output out(pBuffer, cCapacity);
-    LazyConventions conventions(pfnConventions);
+    LazyLocale lazyLocale(locale);
     if (!pFormat) {
         if (cCapacity) pBuffer[0] = 0;
         return kRejected;
@@ -178,7 +179,7 @@ long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments
         }
         Directive directive;
         const Unit *pNext = ParseDirective(p, directive);
-        if (!pNext || !Convert(out, directive, args, conventions)) {
+        if (!pNext || !Convert(out, directive, args, lazyLocale)) {
             // Nothing half-written is left readable.
             if (cCapacity) pBuffer[0] = 0;
             return kRejected;

@@ -24,17 +24,17 @@ const long long kRejected = -1;
 const long long kTooLong = -2;
 const long long kMaxMeasure = 0x7FFFFFFF;
 
-// The locale facts that the language depends on. The engine asks for them
-// (through a ConventionsQuery) only when a directive needs them, so that
-// formats of integers and wide text never pay for a locale look-up.
-struct Conventions {
-    Unit wDecimalPoint = u'.';
+// The locale facts that the language depends on, asked for only when a
+// directive needs them, so that formats of integers and wide text never
+// pay for a locale look-up.
+struct Locale {
+    // The decimal point of floating-point conversions.
+    Unit (*pfnDecimalPoint)();
     // Narrow text: true when each byte is the code unit of the same value
     // (the "C" locale); otherwise the multibyte functions of the C library
     // convert it.
-    bool bBytesAreUnits = true;
+    bool (*pfnBytesAreUnits)();
 };
-typedef Conventions (*ConventionsQuery)();
 
 // The values behind the format, read as the Windows x64 calling convention
 // lays them out: integers of 32 or 64 bits, doubles and pointers. Either a
@@ -64,7 +64,7 @@ private:
 };
 
 long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
-                 ConventionsQuery pfnConventions) noexcept;
+                 const Locale &locale) noexcept;
 
 }  // namespace MuFormat
 

@@ -76,10 +76,9 @@ void PutWideText(Output &out, const Field &field, const Unit *pText, uint64_t ul
     PutPadded(out, field, ullLength, [&] { out.Put(pText, static_cast<size_t>(ullLength)); });
 }
 
-bool PutNarrowText(Output &out, const Field &field, const char *pText, uint64_t ullLength,
-                   const Conventions &conventions) {
+bool PutNarrowText(Output &out, const Field &field, const char *pText, uint64_t ullLength, bool bBytesAreUnits) {
     const size_t cBytes = static_cast<size_t>(ullLength);
-    if (conventions.bBytesAreUnits) {
+    if (bBytesAreUnits) {
         PutPadded(out, field, cBytes, [&] { PutBytes(out, pText, cBytes); });
         return true;
     }
@@ -93,14 +92,14 @@ void PutWideCharacter(Output &out, const Field &field, Unit wChar) {
     PutPadded(out, field, 1, [&] { out.Put(wChar); });
 }
 
-bool PutNarrowCharacter(Output &out, const Field &field, char chChar, const Conventions &conventions) {
-    if (conventions.bBytesAreUnits || static_cast<unsigned char>(chChar) < 0x80) {
+bool PutNarrowCharacter(Output &out, const Field &field, char chChar, bool bBytesAreUnits) {
+    if (bBytesAreUnits || static_cast<unsigned char>(chChar) < 0x80) {
         PutPadded(out, field, 1, [&] { out.Put(static_cast<unsigned char>(chChar)); });
         return true;
     }
     // A lone byte that is no character of the locale fails as the runtime's
     // conversion does.
-    return PutNarrowText(out, field, &chChar, 1, conventions);
+    return PutNarrowText(out, field, &chChar, 1, bBytesAreUnits);
 }
 
 }  // namespace MuFormat

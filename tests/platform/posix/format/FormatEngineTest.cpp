@@ -22,26 +22,20 @@ struct Result {
     std::u16string strText;
 };
 
-MuFormat::Conventions CLocale() { return MuFormat::Conventions(); }
-
-MuFormat::Conventions CommaLocale() {
-    MuFormat::Conventions comma;
-    comma.wDecimalPoint = u',';
-    return comma;
-}
-
-MuFormat::Conventions Utf8Locale() {
-    MuFormat::Conventions utf8;
-    utf8.bBytesAreUnits = false;
-    return utf8;
-}
+unsigned short Point() { return u'.'; }
+unsigned short Comma() { return u','; }
+bool ByteUnits() { return true; }
+bool Multibyte() { return false; }
+const MuFormat::Locale CLocale = {Point, ByteUnits};
+const MuFormat::Locale CommaLocale = {Comma, ByteUnits};
+const MuFormat::Locale Utf8Locale = {Point, Multibyte};
 
 Result FormatSlots(const char16_t *pszFormat, std::initializer_list<uint64_t> slots,
-                   MuFormat::ConventionsQuery conventions = CLocale, size_t cCapacity = 512) {
+                   const MuFormat::Locale &locale = CLocale, size_t cCapacity = 512) {
     std::u16string strBuffer(cCapacity, u'#');
     MuFormat::Arguments args(slots.begin(), slots.size());
     const long long llMeasure = MuFormat::Format(reinterpret_cast<Unit *>(&strBuffer[0]), cCapacity, W(pszFormat),
-                                                 args, conventions);
+                                                 args, locale);
     return {llMeasure, std::u16string(strBuffer.c_str())};
 }
 

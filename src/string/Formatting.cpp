@@ -26,7 +26,7 @@ struct Target {
 
 // Formats at dwStart (0, or the length to append), growing through grow.
 template <typename GrowFn>
-int FormatAt(Target target, DWORD dwStart, const unsigned short *pszFormat, va_list listArguments, GrowFn grow) {
+int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszFormat, va_list listArguments, GrowFn grow) {
     unsigned short szScratch[kScratchUnits];
     va_list listMeasure;
     va_copy(listMeasure, listArguments);
@@ -50,7 +50,9 @@ int FormatAt(Target target, DWORD dwStart, const unsigned short *pszFormat, va_l
     unsigned short *pszOut = target.pszBuffer + dwStart;
     const size_t cMeasure = static_cast<size_t>(llMeasure);
     if (cMeasure < kScratchUnits) {
-        memcpy(pszOut, szScratch, (cMeasure + 1) * sizeof(unsigned short));
+        // A plain loop: short copies are the common case, and an inlined
+        // block move starts slowly.
+        for (size_t i = 0; i <= cMeasure; ++i) pszOut[i] = szScratch[i];
     } else {
         va_list listWrite;
         va_copy(listWrite, listArguments);
@@ -81,7 +83,8 @@ int CMuString::Format(const unsigned short *pszFormat, ...) {
 }
 
 int CMuString::FormatV(const unsigned short *pszFormat, va_list listArguments) {
-    return FormatAt(Target{pszBuffer, dwCapacity, dwLength}, 0, pszFormat, listArguments,
+    const Target target{pszBuffer, dwCapacity, dwLength};
+    return FormatAt(target, 0, pszFormat, listArguments,
                     [this](DWORD dwWanted) { return Grow(dwWanted); });
 }
 
@@ -94,6 +97,7 @@ int CMuString::AppendFormat(const unsigned short *pszFormat, ...) {
 }
 
 int CMuString::AppendFormatV(const unsigned short *pszFormat, va_list listArguments) {
-    return FormatAt(Target{pszBuffer, dwCapacity, dwLength}, dwLength, pszFormat, listArguments,
+    const Target target{pszBuffer, dwCapacity, dwLength};
+    return FormatAt(target, dwLength, pszFormat, listArguments,
                     [this](DWORD dwWanted) { return Grow(dwWanted); });
 }

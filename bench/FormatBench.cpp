@@ -146,7 +146,8 @@ template <bool bGeneral>
 void BM_Double_QStringAsprintf(benchmark::State &state) {
     const std::vector<double> &values = Doubles();
     size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(QString::asprintf(bGeneral ? "%g" : "%f", values[i++ % kValues]));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QString::asprintf(bGeneral ? "%g" : "%f", values[i++ % kValues]));
     Finish<double>(state);
 }
 BENCHMARK(BM_Int_QStringAsprintf);

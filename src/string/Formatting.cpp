@@ -26,7 +26,8 @@ struct Target {
 
 // Formats at dwStart (0, or the length to append), growing through grow.
 template <typename GrowFn>
-int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszFormat, va_list listArguments, GrowFn grow) {
+int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszFormat, va_list listArguments,
+             GrowFn grow) {
     unsigned short szScratch[kScratchUnits];
     va_list listMeasure;
     va_copy(listMeasure, listArguments);
@@ -37,7 +38,8 @@ int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszForma
         return 0;
     }
     // The new length, in 64 bits: a measure near 2^31 must not wrap the sum.
-    const unsigned long long ullTotal = static_cast<unsigned long long>(dwStart) + static_cast<unsigned long long>(llMeasure);
+    const unsigned long long ullTotal =
+        static_cast<unsigned long long>(dwStart) + static_cast<unsigned long long>(llMeasure);
     if (llMeasure < 0 || ullTotal >= MuString::kMaxCapacity) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
@@ -56,7 +58,8 @@ int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszForma
     } else {
         va_list listWrite;
         va_copy(listWrite, listArguments);
-        const long long llWritten = MuPlatform::FormatWide(pszOut, target.dwCapacity - dwStart, pszFormat, listWrite);
+        const long long llWritten =
+            MuPlatform::FormatWide(pszOut, target.dwCapacity - dwStart, pszFormat, listWrite);
         va_end(listWrite);
         if (llWritten != llMeasure) {
             // Only a runtime whose two readings disagree gets here. The
@@ -84,8 +87,7 @@ int CMuString::Format(const unsigned short *pszFormat, ...) {
 
 int CMuString::FormatV(const unsigned short *pszFormat, va_list listArguments) {
     const Target target{pszBuffer, dwCapacity, dwLength};
-    return FormatAt(target, 0, pszFormat, listArguments,
-                    [this](DWORD dwWanted) { return Grow(dwWanted); });
+    return FormatAt(target, 0, pszFormat, listArguments, [this](DWORD dwWanted) { return Grow(dwWanted); });
 }
 
 int CMuString::AppendFormat(const unsigned short *pszFormat, ...) {

@@ -27,8 +27,7 @@ struct DirectiveCase {
 
 // FORMAT("%5d", 42) gives the format's text and a call of Format with it.
 // Formats without a directive take a dummy argument.
-#define FORMAT(fmt, ...) \
-    u"" fmt, [](CMuString &str) { return str.Format(W(u"" fmt), __VA_ARGS__); }
+#define FORMAT(fmt, ...) u"" fmt, [](CMuString &str) { return str.Format(W(u"" fmt), __VA_ARGS__); }
 
 const char16_t *const kRejected = nullptr;
 
@@ -100,7 +99,7 @@ TEST(Format, GrowsToTheMeasurePlusTheTerminator) {
         const char16_t *pszAfter;
         DWORD dwCapacity;
     } const cases[] = {
-        {u"", 1234, u"1234", 8},  // exactly the capacity: no room for the terminator
+        {u"", 1234, u"1234", 8},     // exactly the capacity: no room for the terminator
         {u"abcdefg", 12, u"12", 8},  // shorter than before: never shrinks
         {u"", 1234567, u"1234567", 8},
         {u"", 12345678, u"12345678", 16},
@@ -198,9 +197,9 @@ TEST(FormatV, LongOutputReadsEveryValueTwiceFromTheStart) {
         SCOPED_TRACE(bAppend ? "AppendFormatV" : "FormatV");
         Probe str(W(u"ab"));
         const unsigned short *pszFormat = W(u"%d:%s:%g:%s:%lld");
-        const int nResult = bAppend
-                                ? CallAppendFormatV(str, pszFormat, 1, W(strLong.c_str()), 2.5, W(strLong.c_str()), -3LL)
-                                : CallFormatV(str, pszFormat, 1, W(strLong.c_str()), 2.5, W(strLong.c_str()), -3LL);
+        const int nResult =
+            bAppend ? CallAppendFormatV(str, pszFormat, 1, W(strLong.c_str()), 2.5, W(strLong.c_str()), -3LL)
+                    : CallFormatV(str, pszFormat, 1, W(strLong.c_str()), 2.5, W(strLong.c_str()), -3LL);
         EXPECT_EQ(nResult, 1);
         EXPECT_EQ(Text(str), (bAppend ? u"ab" : u"") + strExpected);
         EXPECT_EQ(str.dwCapacity, 2048u);
@@ -218,10 +217,18 @@ TEST(Format, ExhaustedHeapLeavesTheObjectUnchanged) {
         SetLastError(kUntouched);
         int nResult;
         switch (nVariant) {
-            case 0: nResult = str.Format(W(u"%d"), 12345); break;
-            case 1: nResult = str.AppendFormat(W(u"%d"), 12); break;
-            case 2: nResult = str.Format(W(u"%s"), W(strLong.c_str())); break;
-            default: nResult = str.AppendFormat(W(u"%s"), W(strLong.c_str())); break;
+            case 0:
+                nResult = str.Format(W(u"%d"), 12345);
+                break;
+            case 1:
+                nResult = str.AppendFormat(W(u"%d"), 12);
+                break;
+            case 2:
+                nResult = str.Format(W(u"%s"), W(strLong.c_str()));
+                break;
+            default:
+                nResult = str.AppendFormat(W(u"%s"), W(strLong.c_str()));
+                break;
         }
         MuTestFailAllocation(0);
         EXPECT_EQ(nResult, 0);
@@ -326,7 +333,7 @@ TEST(FormatDirectives, Parsing) {
         {FORMAT("[%.*d|%.*d]", 3, 7, -1, 7), u"[007|7]"},  // a negative '*' precision is none
         {FORMAT("[%*.*d]", 6, 3, 7), u"[   007]"},
         {FORMAT("[%*5d]", -3, 7), u"[7    ]"},  // digits after '*' set the width; the sign still left-aligns
-        {FORMAT("[%.d]", 0), u"[]"},  // a bare '.' is precision 0
+        {FORMAT("[%.d]", 0), u"[]"},            // a bare '.' is precision 0
         {FORMAT("[%--5d|%0-5d|%-05d]", 1, 1, 1), u"[1    |1    |1    ]"},
         {FORMAT("[%+ d|% +d|% d]", 1, 1, 1), u"[+1|+1| 1]"},
         {FORMAT("[%00005d]", 7), u"[00007]"},
@@ -385,9 +392,12 @@ TEST(FormatDirectives, Integers) {
         // Sizes: 32 bits is int, long, L, w and I32; 64 bits is ll, j, z,
         // t, I and I64; LLP64, so %ld reads 32 bits.
         {FORMAT("%hd|%hu|%hx", 70000, -1, 0x12345), u"4464|65535|2345"},
-        {FORMAT("%ld|%lu|%lx", 0xFFFFFFFF00000005ULL, 0xFFFFFFFF00000005ULL, 0xFFFFFFFF00000005ULL), u"5|5|5"},
-        {FORMAT("%Ld|%wd|%I32d|%Td", 0x100000005ULL, 0x100000005ULL, 0x100000005ULL, 0x100000005ULL), u"5|5|5|5"},
-        {FORMAT("%lld|%llu", -9223372036854775807LL - 1, ~0ULL), u"-9223372036854775808|18446744073709551615"},
+        {FORMAT("%ld|%lu|%lx", 0xFFFFFFFF00000005ULL, 0xFFFFFFFF00000005ULL, 0xFFFFFFFF00000005ULL),
+         u"5|5|5"},
+        {FORMAT("%Ld|%wd|%I32d|%Td", 0x100000005ULL, 0x100000005ULL, 0x100000005ULL, 0x100000005ULL),
+         u"5|5|5|5"},
+        {FORMAT("%lld|%llu", -9223372036854775807LL - 1, ~0ULL),
+         u"-9223372036854775808|18446744073709551615"},
         {FORMAT("%I64d|%jd|%zd|%td|%Id", -5LL, -5LL, -5LL, -5LL, -5LL), u"-5|-5|-5|-5|-5"},
         {FORMAT("%I64x|%Iu|%zX|%llo", ~0ULL, ~0ULL, ~0ULL, ~0ULL),
          u"ffffffffffffffff|18446744073709551615|FFFFFFFFFFFFFFFF|1777777777777777777777"},
@@ -397,12 +407,15 @@ TEST(FormatDirectives, Integers) {
         {FORMAT("%hlu|%lhu|%jhu|%hI64u|%I64I32u", ~0ULL, ~0ULL, ~0ULL, ~0ULL, ~0ULL),
          u"4294967295|65535|18446744073709551615|18446744073709551615|18446744073709551615"},
         // Precision, sign and prefix.
-        {FORMAT("[%.5d|%8.5d|%-8.5d|%+08d|% 08d]", 42, 42, 42, 42, 42), u"[00042|   00042|00042   |+0000042| 0000042]"},
+        {FORMAT("[%.5d|%8.5d|%-8.5d|%+08d|% 08d]", 42, 42, 42, 42, 42),
+         u"[00042|   00042|00042   |+0000042| 0000042]"},
         {FORMAT("[%+d|% d|%+u|%+x|% o]", 0, 0, 5, 5, 5), u"[+0| 0|5|5|5]"},
         {FORMAT("[%.0d|%.0x|%+.0d|% .0d|%5.0d]", 0, 0, 0, 0, 0), u"[||+| |     ]"},
         {FORMAT("[%#x|%#X|%#o|%#x|%#o]", 255, 255, 8, 0, 0), u"[0xff|0XFF|010|0|0]"},
-        {FORMAT("[%#08x|%#-8x|%#.5x|%#.4o|%#.0o]", 255, 255, 255, 8, 0), u"[0x0000ff|0xff    |0x000ff|0010|]"},
-        {FORMAT("[%.30d]", 7), u"[000000000000000000000000000007]", "wine's ucrtbase crashes on integer precisions near 30"},
+        {FORMAT("[%#08x|%#-8x|%#.5x|%#.4o|%#.0o]", 255, 255, 255, 8, 0),
+         u"[0x0000ff|0xff    |0x000ff|0010|]"},
+        {FORMAT("[%.30d]", 7), u"[000000000000000000000000000007]",
+         "wine's ucrtbase crashes on integer precisions near 30"},
         // With a precision, '0' is ignored (documented).
         {FORMAT("[%08.3d|%08.3x|%#08.3x|%05.0d]", 5, 255, 255, 0), u"[     005|     0ff|   0x0ff|     ]",
          "wine zero-pads despite the precision"},
@@ -421,23 +434,27 @@ TEST(FormatDirectives, TextAndCharacters) {
     const DirectiveCase cases[] = {
         // In the wide functions s/c are 16-bit, S/C narrow; h narrows, l, w
         // and T widen, other prefixes leave the type's own width.
-        {FORMAT("%s|%ls|%ws|%Ts|%hs|%S|%hS|%lS|%wS", W(u"s"), W(u"ls"), W(u"ws"), W(u"Ts"), "hs", "S", "hS", W(u"lS"),
-                W(u"wS")),
+        {FORMAT("%s|%ls|%ws|%Ts|%hs|%S|%hS|%lS|%wS", W(u"s"), W(u"ls"), W(u"ws"), W(u"Ts"), "hs", "S", "hS",
+                W(u"lS"), W(u"wS")),
          u"s|ls|ws|Ts|hs|S|hS|lS|wS"},
         {FORMAT("%lls|%js|%I64s|%Ls|%llS|%LS", W(u"a"), W(u"b"), W(u"c"), W(u"d"), "e", "f"), u"a|b|c|d|e|f"},
-        {FORMAT("%hls|%lhs|%whs|%Ths", W(u"wide"), "narrow", W(u"wide"), W(u"wide")), u"wide|narrow|wide|wide"},
-        {FORMAT("%c|%lc|%wc|%hc|%C|%hC|%lC|%TC", u'a', u'b', u'c', 'd', 'e', 'f', u'g', u'h'), u"a|b|c|d|e|f|g|h"},
+        {FORMAT("%hls|%lhs|%whs|%Ths", W(u"wide"), "narrow", W(u"wide"), W(u"wide")),
+         u"wide|narrow|wide|wide"},
+        {FORMAT("%c|%lc|%wc|%hc|%C|%hC|%lC|%TC", u'a', u'b', u'c', 'd', 'e', 'f', u'g', u'h'),
+         u"a|b|c|d|e|f|g|h"},
         // A 16-bit character is the argument's low 16 bits, a narrow one its
         // low byte; in the "C" locale each byte is the unit of its value.
         {FORMAT("%c|%C|%hc", 0x12345, 0x1E9, 0x141), u"\u2345|\u00e9|A"},
         {FORMAT("%S|%hs", "\x80\xe9\xff", "a\x7f"), u"\u0080\u00e9\u00ff|a\u007f"},
         // Width, '-', and '0' padding strings and characters with zeros.
-        {FORMAT("[%5s|%-5s|%05s|%-05s]", W(u"ab"), W(u"ab"), W(u"ab"), W(u"ab")), u"[   ab|ab   |000ab|ab   ]"},
+        {FORMAT("[%5s|%-5s|%05s|%-05s]", W(u"ab"), W(u"ab"), W(u"ab"), W(u"ab")),
+         u"[   ab|ab   |000ab|ab   ]"},
         {FORMAT("[%5c|%-5c|%05c|%5C]", u'A', u'A', u'A', 'B'), u"[    A|A    |0000A|    B]"},
         {FORMAT("[%+s|% s|%#s|%+c]", W(u"ab"), W(u"ab"), W(u"ab"), u'A'), u"[ab|ab|ab|A]"},
         {FORMAT("[%*s|%-*s|%3s]", -4, W(u"ab"), 4, W(u"ab"), W(u"abcdef")), u"[ab  |ab  |abcdef]"},
         // The precision cuts strings, in units; it does nothing to a character.
-        {FORMAT("[%.1s|%.0s|%5.1s|%.*s|%.2S]", W(u"ab"), W(u"ab"), W(u"ab"), -1, W(u"ab"), "xyz"), u"[a||    a|ab|xy]"},
+        {FORMAT("[%.1s|%.0s|%5.1s|%.*s|%.2S]", W(u"ab"), W(u"ab"), W(u"ab"), -1, W(u"ab"), "xyz"),
+         u"[a||    a|ab|xy]"},
         {FORMAT("[%.0c|%.3c]", u'A', u'B'), u"[A|B]", "wine's %.0c writes nothing"},
         // A null string.
         {FORMAT("[%s|%S|%hs|%.3s|%8ls]", nullptr, nullptr, nullptr, nullptr, nullptr),
@@ -446,7 +463,8 @@ TEST(FormatDirectives, TextAndCharacters) {
         // UNICODE_STRING; the precision does not cut them.
         {FORMAT("[%Z|%hZ|%lZ|%wZ]", &kAnsiString, &kAnsiString, &kUnicodeString, &kUnicodeString),
          u"[ansi|ansi|wide|wide]", "wine's ucrtbase rejects %Z"},
-        {FORMAT("[%6Z|%-6wZ|%.2wZ|%Z|%wZ]", &kAnsiString, &kUnicodeString, &kUnicodeString, nullptr, &kNoBuffer),
+        {FORMAT("[%6Z|%-6wZ|%.2wZ|%Z|%wZ]", &kAnsiString, &kUnicodeString, &kUnicodeString, nullptr,
+                &kNoBuffer),
          u"[  ansi|wide  |wide|(null)|(null)]", "wine's ucrtbase rejects %Z"},
         {FORMAT("%zZ", &kAnsiString), kRejected},
     };
@@ -455,7 +473,8 @@ TEST(FormatDirectives, TextAndCharacters) {
 
 TEST(FormatDirectives, FloatingPoint) {
     const DirectiveCase cases[] = {
-        {FORMAT("%f|%e|%g|%E|%G", 1.5, 1.5, 1.5, 1.5e100, 1e-5), u"1.500000|1.500000e+00|1.5|1.500000E+100|1E-05"},
+        {FORMAT("%f|%e|%g|%E|%G", 1.5, 1.5, 1.5, 1.5e100, 1e-5),
+         u"1.500000|1.500000e+00|1.5|1.500000E+100|1E-05"},
         // l, L and h change nothing: long double is double on Windows.
         {FORMAT("%lf|%Lf|%hf|%Lg", 0.25, 0.25, 0.25, 0.25), u"0.250000|0.250000|0.250000|0.25"},
         // Exact ties go to even; everything else by the exact binary value.
@@ -466,26 +485,34 @@ TEST(FormatDirectives, FloatingPoint) {
         {FORMAT("%.20f", 0.1), u"0.10000000000000000555"},
         {FORMAT("%.60f", 0.1), u"0.100000000000000005551115123125782702118158340454101562500000"},
         {FORMAT("%.30e", 0.1), u"1.000000000000000055511151231258e-01"},
-        {FORMAT("%.0f|%.17g|%.17g", 1e23, 0.1, 1e23), u"99999999999999991611392|0.10000000000000001|9.9999999999999992e+22"},
+        {FORMAT("%.0f|%.17g|%.17g", 1e23, 0.1, 1e23),
+         u"99999999999999991611392|0.10000000000000001|9.9999999999999992e+22"},
         {FORMAT("%f", 1e300),
-         u"1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375080447864043704443"
-         u"8328838781769425232353604305756447921847867069828483872009265758037378302337947880900593689532349707999450811"
+         u"10000000000000000525047602552044202487044685811081591549158541155118024579889081957863713750804478"
+         u"64043704443"
+         u"83288387817694252323536043057564479218478670698284838720092657580373783023379478809005936895323497"
+         u"07999450811"
          u"19038967640880074652742780142494579258788820056842838115669472196386865459400540160.000000"},
         {FORMAT("%.3f|%.3e|%g", 5e-324, 5e-324, 5e-324), u"0.000|4.941e-324|4.94066e-324"},
         {FORMAT("%.40e", 5e-324), u"4.9406564584124654417656879286822137236506e-324"},
         // Exponents have at least two digits.
-        {FORMAT("%e|%e|%E|%e", 1e100, 1.5e-100, 1e308, 1e-300), u"1.000000e+100|1.500000e-100|1.000000E+308|1.000000e-300"},
-        {FORMAT("%.0e|%#.0e|%e|%e", 0.0, 0.0, -0.0, 9.9999999999999999e22), u"0e+00|0.e+00|-0.000000e+00|1.000000e+23"},
+        {FORMAT("%e|%e|%E|%e", 1e100, 1.5e-100, 1e308, 1e-300),
+         u"1.000000e+100|1.500000e-100|1.000000E+308|1.000000e-300"},
+        {FORMAT("%.0e|%#.0e|%e|%e", 0.0, 0.0, -0.0, 9.9999999999999999e22),
+         u"0e+00|0.e+00|-0.000000e+00|1.000000e+23"},
         // %g: precision as significant digits, trailing zeros dropped
         // unless '#', %e style below 1e-4 and from 10^precision.
         {FORMAT("%g|%g|%g|%g|%g|%g", 100000.0, 1000000.0, 0.0001, 0.00001, 123456789.0, 0.0),
          u"100000|1e+06|0.0001|1e-05|1.23457e+08|0"},
-        {FORMAT("%#g|%#g|%#.3g|%.0g|%#.0g", 1.0, 100000.0, 1.0, 15.0, 15.0), u"1.00000|100000.|1.00|2e+01|2.e+01"},
-        {FORMAT("%.3g|%.3g|%.3g|%.10g", 999.5, 9995.0, 0.00099951, 3.14159265358979), u"1e+03|1e+04|0.001|3.141592654"},
+        {FORMAT("%#g|%#g|%#.3g|%.0g|%#.0g", 1.0, 100000.0, 1.0, 15.0, 15.0),
+         u"1.00000|100000.|1.00|2e+01|2.e+01"},
+        {FORMAT("%.3g|%.3g|%.3g|%.10g", 999.5, 9995.0, 0.00099951, 3.14159265358979),
+         u"1e+03|1e+04|0.001|3.141592654"},
         // Flags and padding.
         {FORMAT("[%010.3f|%-10.3f|%+.3f|% .3f|%+010.3f]", 3.14159, 3.14159, 3.14159, 3.14159, -3.14159),
          u"[000003.142|3.142     |+3.142| 3.142|-00003.142]"},
-        {FORMAT("[%10.3e|%010.3e|%-+12.3e]", 31415.9, -31415.9, 31415.9), u"[ 3.142e+04|-3.142e+04|+3.142e+04  ]"},
+        {FORMAT("[%10.3e|%010.3e|%-+12.3e]", 31415.9, -31415.9, 31415.9),
+         u"[ 3.142e+04|-3.142e+04|+3.142e+04  ]"},
         {FORMAT("[%#.0f|%.0f|%#.0e]", 2.0, 2.0, 2.0), u"[2.|2|2.e+00]"},
         {FORMAT("[%5.1f|%-8.2e|%08.2g]", -0.0, 1.0, -1e-10), u"[ -0.0|1.00e+00|-001e-10]"},
         // Infinities and NaNs: padded with spaces even with '0'; precision
@@ -493,8 +520,8 @@ TEST(FormatDirectives, FloatingPoint) {
         {FORMAT("[%05f|%-05f|%+05f|% f|%05F]", Bits(0x7FF0000000000000), Bits(0x7FF0000000000000),
                 Bits(0x7FF0000000000000), Bits(0x7FF0000000000000), Bits(0xFFF0000000000000)),
          u"[  inf|inf  | +inf| inf| -INF]"},
-        {FORMAT("[%e|%G|%.1f|%a|%A]", Bits(0x7FF8000000000000), Bits(0x7FF8000000000000), Bits(0xFFF8000000000000),
-                Bits(0xFFF8000000000000), Bits(0x7FF0000000000000)),
+        {FORMAT("[%e|%G|%.1f|%a|%A]", Bits(0x7FF8000000000000), Bits(0x7FF8000000000000),
+                Bits(0xFFF8000000000000), Bits(0xFFF8000000000000), Bits(0x7FF0000000000000)),
          u"[nan|NAN|-nan(ind)|-nan(ind)|INF]"},
         {FORMAT("[%10.1f|%+f]", Bits(0xFFF8000000000000), Bits(0x7FF8000000000000)), u"[ -nan(ind)|+nan]"},
         // Signalling NaNs, and the negative NaN with a payload, which is not
@@ -512,7 +539,8 @@ TEST(FormatDirectives, FloatingPoint) {
          u"0x2p+0|0x1p+1|0x2.p+0|0x1.0p+0|0x1.2p+0|0x2.0p+0|0x2.00p+0"},
         {FORMAT("%.20a|%.1a", 1.5, Bits(0x000FFFFFFFFFFFFF)), u"0x1.80000000000000000000p+0|0x1.0p-1022"},
         {FORMAT("[%025a|%+025a|%25a|% a|%12.2a]", 1.5, -1.5, -1.5, 1.5, 1.5),
-         u"[0x000001.8000000000000p+0|-0x00001.8000000000000p+0|    -0x1.8000000000000p+0| 0x1.8000000000000p+0|   0x1.80p+0]"},
+         u"[0x000001.8000000000000p+0|-0x00001.8000000000000p+0|    -0x1.8000000000000p+0| "
+         u"0x1.8000000000000p+0|   0x1.80p+0]"},
         {FORMAT("[%-25a|%-12.0a]", 1.0, -1.5), u"[0x1.0000000000000p+0     |-0x2p+0     ]",
          "wine pads inside the field, before the exponent"},
         // A negative '*' precision is none, as for the other types.

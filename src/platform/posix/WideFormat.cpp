@@ -16,7 +16,8 @@ namespace {
 unsigned short DecimalPoint() {
     const char *pszPoint = nl_langinfo(RADIXCHAR);
     if (!pszPoint || !*pszPoint) return u'.';
-    if (static_cast<unsigned char>(pszPoint[0]) < 0x80 && !pszPoint[1]) return static_cast<unsigned char>(pszPoint[0]);
+    if (static_cast<unsigned char>(pszPoint[0]) < 0x80 && !pszPoint[1])
+        return static_cast<unsigned char>(pszPoint[0]);
     wchar_t wcPoint = 0;
     mbstate_t state = mbstate_t();
     const size_t cPoint = strlen(pszPoint);

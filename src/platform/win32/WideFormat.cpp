@@ -19,7 +19,8 @@ const unsigned long long kLegacyWideSpecifiers = 1ull << 2;
 const unsigned long long kStandardRounding = 1ull << 5;
 
 typedef int(__cdecl *CommonPrint)(unsigned long long, wchar_t *, size_t, const wchar_t *, void *, va_list);
-typedef void(__cdecl *ParameterHandler)(const wchar_t *, const wchar_t *, const wchar_t *, unsigned, uintptr_t);
+typedef void(__cdecl *ParameterHandler)(const wchar_t *, const wchar_t *, const wchar_t *, unsigned,
+                                        uintptr_t);
 typedef ParameterHandler(__cdecl *SetParameterHandler)(ParameterHandler);
 typedef int *(__cdecl *ErrnoLocation)();
 
@@ -43,8 +44,8 @@ const Runtime &Ucrt() {
         if (!hModule) return runtime;
         runtime.pPrint = reinterpret_cast<CommonPrint>(Export(hModule, "__stdio_common_vswprintf"));
         runtime.pPrintSecure = reinterpret_cast<CommonPrint>(Export(hModule, "__stdio_common_vswprintf_s"));
-        runtime.pSetThreadHandler =
-            reinterpret_cast<SetParameterHandler>(Export(hModule, "_set_thread_local_invalid_parameter_handler"));
+        runtime.pSetThreadHandler = reinterpret_cast<SetParameterHandler>(
+            Export(hModule, "_set_thread_local_invalid_parameter_handler"));
         runtime.pErrno = reinterpret_cast<ErrnoLocation>(Export(hModule, "_errno"));
         if (!runtime.pPrint || !runtime.pPrintSecure || !runtime.pSetThreadHandler || !runtime.pErrno)
             runtime = Runtime();
@@ -53,7 +54,8 @@ const Runtime &Ucrt() {
     return s_runtime;
 }
 
-void __cdecl ReturnFromInvalidParameter(const wchar_t *, const wchar_t *, const wchar_t *, unsigned, uintptr_t) {}
+void __cdecl ReturnFromInvalidParameter(const wchar_t *, const wchar_t *, const wchar_t *, unsigned,
+                                        uintptr_t) {}
 
 }  // namespace
 
@@ -71,8 +73,8 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     // buffer. The va_list is a pointer passed by value: both calls read the
     // arguments from the start.
     *ucrt.pErrno() = 0;
-    const int nMeasure = ucrt.pPrint(kLegacyWideSpecifiers | kStandardRounding | kStandardSnprintf, nullptr, 0,
-                                     reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);
+    const int nMeasure = ucrt.pPrint(kLegacyWideSpecifiers | kStandardRounding | kStandardSnprintf, nullptr,
+                                     0, reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);
     const int nErrno = *ucrt.pErrno();
     long long llResult = nMeasure;
     if (nMeasure < 0) {
@@ -81,9 +83,9 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     } else if (size_t(nMeasure) < cCapacity) {
         // vswprintf_s. It checks the format again, which wine's measure does
         // not do: a directive that only the write rejects is rejected here.
-        const int nWritten = ucrt.pPrintSecure(kLegacyWideSpecifiers | kStandardRounding,
-                                               reinterpret_cast<wchar_t *>(pszBuffer), cCapacity,
-                                               reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);
+        const int nWritten = ucrt.pPrintSecure(
+            kLegacyWideSpecifiers | kStandardRounding, reinterpret_cast<wchar_t *>(pszBuffer), cCapacity,
+            reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);
         if (nWritten != nMeasure) {
             pszBuffer[0] = 0;
             llResult = kFormatRejected;

@@ -42,7 +42,8 @@ void PutFloating(Output &out, const Field &field, Unit wType, double dValue, Uni
 // the C library's multibyte functions otherwise; false when they cannot
 // convert it.
 void PutWideText(Output &out, const Field &field, const Unit *pText, uint64_t ullLength);
-bool PutNarrowText(Output &out, const Field &field, const char *pText, uint64_t ullLength, bool bBytesAreUnits);
+bool PutNarrowText(Output &out, const Field &field, const char *pText, uint64_t ullLength,
+                   bool bBytesAreUnits);
 void PutWideCharacter(Output &out, const Field &field, Unit wChar);
 bool PutNarrowCharacter(Output &out, const Field &field, char chChar, bool bBytesAreUnits);
 

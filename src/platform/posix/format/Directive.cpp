@@ -12,7 +12,12 @@ bool IsDigit(Unit wUnit) { return wUnit >= u'0' && wUnit <= u'9'; }
 // The conversions that z, t and I may precede: they must come right after.
 bool IsIntegerType(Unit wUnit) {
     switch (wUnit) {
-        case u'd': case u'i': case u'o': case u'u': case u'x': case u'X':
+        case u'd':
+        case u'i':
+        case u'o':
+        case u'u':
+        case u'x':
+        case u'X':
             return true;
         default:
             return false;
@@ -21,9 +26,26 @@ bool IsIntegerType(Unit wUnit) {
 
 bool IsType(Unit wUnit) {
     switch (wUnit) {
-        case u'd': case u'i': case u'o': case u'u': case u'x': case u'X':
-        case u'e': case u'E': case u'f': case u'F': case u'g': case u'G': case u'a': case u'A':
-        case u'c': case u'C': case u's': case u'S': case u'Z': case u'p':
+        case u'd':
+        case u'i':
+        case u'o':
+        case u'u':
+        case u'x':
+        case u'X':
+        case u'e':
+        case u'E':
+        case u'f':
+        case u'F':
+        case u'g':
+        case u'G':
+        case u'a':
+        case u'A':
+        case u'c':
+        case u'C':
+        case u's':
+        case u'S':
+        case u'Z':
+        case u'p':
             return true;
         default:
             // %n among them: writing a count through a pointer is disabled in
@@ -109,12 +131,18 @@ bool ParseSizes(const Unit *&pText, Directive &directive) {
 
 const Unit *ParseDirective(const Unit *pText, Directive &directive) noexcept {
     for (;; ++pText) {
-        if (*pText == u'-') directive.uFlags |= kLeft;
-        else if (*pText == u'+') directive.uFlags |= kPlus;
-        else if (*pText == u' ') directive.uFlags |= kSpace;
-        else if (*pText == u'#') directive.uFlags |= kAlternate;
-        else if (*pText == u'0') directive.uFlags |= kZeroPad;
-        else break;
+        if (*pText == u'-')
+            directive.uFlags |= kLeft;
+        else if (*pText == u'+')
+            directive.uFlags |= kPlus;
+        else if (*pText == u' ')
+            directive.uFlags |= kSpace;
+        else if (*pText == u'#')
+            directive.uFlags |= kAlternate;
+        else if (*pText == u'0')
+            directive.uFlags |= kZeroPad;
+        else
+            break;
     }
 
     if (*pText == u'*') {

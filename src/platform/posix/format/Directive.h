@@ -7,11 +7,11 @@
 namespace MuFormat {
 
 enum Flag : unsigned {
-    kLeft = 1,        // '-'
-    kPlus = 2,        // '+'
-    kSpace = 4,       // ' '
-    kAlternate = 8,   // '#'
-    kZeroPad = 16,    // '0'
+    kLeft = 1,       // '-'
+    kPlus = 2,       // '+'
+    kSpace = 4,      // ' '
+    kAlternate = 8,  // '#'
+    kZeroPad = 16,   // '0'
 };
 
 // What the size prefixes ask of a character or string type.

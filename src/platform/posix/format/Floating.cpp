@@ -20,9 +20,12 @@ struct Sign {
 
 Sign SignOf(bool bNegative, const Field &field) {
     Sign sign;
-    if (bNegative) sign.ch = '-';
-    else if (field.Has(kPlus)) sign.ch = '+';
-    else if (field.Has(kSpace)) sign.ch = ' ';
+    if (bNegative)
+        sign.ch = '-';
+    else if (field.Has(kPlus))
+        sign.ch = '+';
+    else if (field.Has(kSpace))
+        sign.ch = ' ';
     return sign;
 }
 
@@ -74,8 +77,10 @@ void PutFixed(Output &out, const Field &field, const Sign &sign, const ScaledDig
     const bool bPoint = llShown > 0 || field.Has(kAlternate);
     const uint64_t ullBody = uint64_t(llInteger ? llInteger : 1) + (bPoint ? 1 : 0) + uint64_t(llShown);
     PutNumber(out, field, sign, "", ullBody, [&] {
-        if (llInteger) PutDigits(out, digits, 0, llInteger);
-        else out.Put(u'0');
+        if (llInteger)
+            PutDigits(out, digits, 0, llInteger);
+        else
+            out.Put(u'0');
         if (bPoint) out.Put(wPoint);
         // Places before D's first digit are zeros (0.000123).
         const int64_t llLeading = llPlaces - (llLength - llInteger);
@@ -86,8 +91,8 @@ void PutFixed(Output &out, const Field &field, const Sign &sign, const ScaledDig
 }
 
 // D's first digit, the point, llShown more digits, and the exponent.
-void PutScientific(Output &out, const Field &field, const Sign &sign, const ScaledDigits &digits, int nExponent,
-                   int64_t llShown, bool bUpper, Unit wPoint) {
+void PutScientific(Output &out, const Field &field, const Sign &sign, const ScaledDigits &digits,
+                   int nExponent, int64_t llShown, bool bUpper, Unit wPoint) {
     char szExponent[8];
     char *p = szExponent + sizeof(szExponent);
     unsigned uMagnitude = nExponent < 0 ? unsigned(-nExponent) : unsigned(nExponent);
@@ -115,7 +120,8 @@ void PutScientific(Output &out, const Field &field, const Sign &sign, const Scal
 void PutSpecial(Output &out, const Field &field, const Sign &sign, const char *pszText, bool bUpper) {
     char szText[12];
     size_t cText = strlen(pszText);
-    for (size_t i = 0; i < cText; ++i) szText[i] = bUpper && pszText[i] >= 'a' ? char(pszText[i] - 32) : pszText[i];
+    for (size_t i = 0; i < cText; ++i)
+        szText[i] = bUpper && pszText[i] >= 'a' ? char(pszText[i] - 32) : pszText[i];
     const uint64_t ullLength = sign.Length() + cText;
     // Infinities and NaNs are padded with spaces even with '0'.
     PadBefore(out, field, ullLength);
@@ -150,7 +156,8 @@ void PutHexadecimal(Output &out, const Field &field, const Sign &sign, uint64_t 
     }
     const char *pszDigits = bUpper ? "0123456789ABCDEF" : "0123456789abcdef";
     char szFraction[13];
-    for (int i = cFractionDigits - 1; i >= 0; --i, ullFraction >>= 4) szFraction[i] = pszDigits[ullFraction & 15];
+    for (int i = cFractionDigits - 1; i >= 0; --i, ullFraction >>= 4)
+        szFraction[i] = pszDigits[ullFraction & 15];
 
     char szExponent[8];
     char *p = szExponent + sizeof(szExponent);
@@ -191,8 +198,10 @@ void PutFloating(Output &out, const Field &field, Unit wType, double dValue, Uni
         const char *pszText = "inf";
         if (ullFraction && !(ullFraction & kQuiet)) pszText = "nan(snan)";
         // The indefinite NaN of x86 arithmetic (0/0): negative, no payload.
-        else if (ullFraction == kQuiet && bNegative) pszText = "nan(ind)";
-        else if (ullFraction) pszText = "nan";
+        else if (ullFraction == kQuiet && bNegative)
+            pszText = "nan(ind)";
+        else if (ullFraction)
+            pszText = "nan";
         PutSpecial(out, field, sign, pszText, bUpper);
         return;
     }

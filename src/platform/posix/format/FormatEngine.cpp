@@ -104,13 +104,25 @@ private:
 bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocale &locale) {
     const Field field = FieldOf(directive, args);
     switch (directive.wType) {
-        case u'd': case u'i': case u'o': case u'u': case u'x': case u'X':
+        case u'd':
+        case u'i':
+        case u'o':
+        case u'u':
+        case u'x':
+        case u'X':
             PutInteger(out, field, directive.wType, IntegerArgument(directive, args));
             return true;
         case u'p':
             PutInteger(out, field, u'p', reinterpret_cast<uintptr_t>(args.NextPointer()));
             return true;
-        case u'e': case u'E': case u'f': case u'F': case u'g': case u'G': case u'a': case u'A':
+        case u'e':
+        case u'E':
+        case u'f':
+        case u'F':
+        case u'g':
+        case u'G':
+        case u'a':
+        case u'A':
             PutFloating(out, field, directive.wType, args.NextDouble(), locale.DecimalPoint());
             return true;
         case u'c':
@@ -135,7 +147,8 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocal
                 return true;
             }
             const char *pNarrow = static_cast<const char *>(pText);
-            return PutNarrowText(out, field, pNarrow, LengthWithin(pNarrow, field.nPrecision), locale.BytesAreUnits());
+            return PutNarrowText(out, field, pNarrow, LengthWithin(pNarrow, field.nPrecision),
+                                 locale.BytesAreUnits());
         }
         case u'Z': {
             // A counted string is written whole: the precision does not cut it.

@@ -57,9 +57,12 @@ void PutInteger(Output &out, const Field &field, Unit wType, uint64_t ullValue) 
         case u'i': {
             const bool bNegative = static_cast<int64_t>(ullValue) < 0;
             if (bNegative) ullValue = 0 - ullValue;
-            if (bNegative) szPrefix[cPrefix++] = '-';
-            else if (field.Has(kPlus)) szPrefix[cPrefix++] = '+';
-            else if (field.Has(kSpace)) szPrefix[cPrefix++] = ' ';
+            if (bNegative)
+                szPrefix[cPrefix++] = '-';
+            else if (field.Has(kPlus))
+                szPrefix[cPrefix++] = '+';
+            else if (field.Has(kSpace))
+                szPrefix[cPrefix++] = ' ';
             pDigits = Decimal(ullValue, pEnd);
             break;
         }

@@ -76,7 +76,8 @@ void PutWideText(Output &out, const Field &field, const Unit *pText, uint64_t ul
     PutPadded(out, field, ullLength, [&] { out.Put(pText, static_cast<size_t>(ullLength)); });
 }
 
-bool PutNarrowText(Output &out, const Field &field, const char *pText, uint64_t ullLength, bool bBytesAreUnits) {
+bool PutNarrowText(Output &out, const Field &field, const char *pText, uint64_t ullLength,
+                   bool bBytesAreUnits) {
     const size_t cBytes = static_cast<size_t>(ullLength);
     if (bBytesAreUnits) {
         PutPadded(out, field, cBytes, [&] { PutBytes(out, pText, cBytes); });

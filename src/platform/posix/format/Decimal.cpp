@@ -28,8 +28,8 @@ const char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Digits of a 64-bit value written backwards from pEnd, exactly cMinimum
-// of them or more; returns their start.
+// Digits of a 64-bit value written backwards from pEnd, at least cMinimum
+// of them; returns their start.
 char *Store64(uint64_t ullValue, char *pEnd, int cMinimum) {
     char *p = pEnd;
     while (ullValue >= 100) {
@@ -46,7 +46,25 @@ char *Store64(uint64_t ullValue, char *pEnd, int cMinimum) {
     return p;
 }
 
+int DigitCount(uint64_t ullValue) {
+    int c = 1;
+    for (uint64_t ullPower = 10; c < 20 && ullValue >= ullPower; ullPower *= 10) ++c;
+    return c;
+}
+
 void StoreU128(ScaledDigits &digits, U128 uValue) {
+    if (uValue == 0) {
+        digits.cDigits = 0;
+        return;
+    }
+    if ((uValue >> 64) == 0) {
+        // The usual case: written in place, no copy.
+        const uint64_t ullValue = static_cast<uint64_t>(uValue);
+        const int cDigits = DigitCount(ullValue);
+        Store64(ullValue, digits.achDigits + cDigits, 0);
+        digits.cDigits = cDigits;
+        return;
+    }
     char achBuffer[40];
     char *pEnd = achBuffer + sizeof(achBuffer);
     // Split off 19 digits at a time so that most of the work is 64-bit.
@@ -60,8 +78,29 @@ void StoreU128(ScaledDigits &digits, U128 uValue) {
 }
 
 U128 Pow10(int n) {
-    U128 u = 1;
-    while (n--) u *= 10;
+    static const uint64_t kPowers[] = {1ull,
+                                       10ull,
+                                       100ull,
+                                       1000ull,
+                                       10000ull,
+                                       100000ull,
+                                       1000000ull,
+                                       10000000ull,
+                                       100000000ull,
+                                       1000000000ull,
+                                       10000000000ull,
+                                       100000000000ull,
+                                       1000000000000ull,
+                                       10000000000000ull,
+                                       100000000000000ull,
+                                       1000000000000000ull,
+                                       10000000000000000ull,
+                                       100000000000000000ull,
+                                       1000000000000000000ull,
+                                       10000000000000000000ull};
+    if (n < 20) return kPowers[n];
+    U128 u = kPowers[19];
+    for (n -= 19; n; --n) u *= 10;
     return u;
 }
 

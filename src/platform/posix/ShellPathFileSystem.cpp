@@ -1,0 +1,223 @@
+// Stand-ins for the shell path functions that look at the file system:
+// PathFileExistsW, PathIsDirectoryW, PathIsDirectoryEmptyW,
+// PathIsSystemFolderW, PathIsNetworkPathW, PathFindOnPathW and the short-path
+// conversion. Paths are mapped to Unix as UnixPathMapping.h describes; a
+// failed look-up sets the Windows error code of the file services.
+#include <dirent.h>
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include "../MuPlatform.h"
+#include "ShellPathText.h"
+#include "UnixPathMapping.h"
+
+using MuShellText::Unit;
+
+namespace MuPlatform {
+
+namespace {
+
+const DWORD kAttrReadOnly = 0x01;
+const DWORD kAttrSystem = 0x04;
+const DWORD kAttrDirectory = 0x10;
+const DWORD kInvalidAttributes = 0xFFFFFFFFu;
+
+// The Windows attributes of what the path names, or kInvalidAttributes with
+// the last-error code set. A directory or file that nobody may write to is
+// read-only; the Unix file system has no system attribute.
+DWORD GetAttributes(const Unit *pszPath, char *pszUnix, size_t cbUnix) {
+    const DWORD dwError = MuUnixPath::ResolveUnix(pszPath, pszUnix, cbUnix);
+    if (dwError) {
+        SetLastError(dwError);
+        return kInvalidAttributes;
+    }
+    struct stat st;
+    if (stat(pszUnix, &st) != 0) {
+        SetLastError(MuUnixPath::ErrorFromErrno(errno, pszUnix));
+        return kInvalidAttributes;
+    }
+    DWORD dwAttributes = S_ISDIR(st.st_mode) ? kAttrDirectory : 0x80;  // 0x80: normal
+    if (!(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) dwAttributes |= kAttrReadOnly;
+    return dwAttributes;
+}
+
+DWORD GetAttributes(const Unit *pszPath) {
+    char szUnix[MuUnixPath::kMaxUnixPath];
+    return GetAttributes(pszPath, szUnix, sizeof szUnix);
+}
+
+bool IsNetworkFileSystem(long nType) {
+    switch (static_cast<unsigned long>(nType) & 0xFFFFFFFFul) {
+    case 0x6969:      // NFS
+    case 0x517B:      // SMB
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x564C:      // NCP
+    case 0x73757245:  // Coda
+    case 0x5346414F:  // AFS
+        return true;
+    default:
+        return false;
+    }
+}
+
+// pszName joined to the directory (a Windows path) as the shell joins a
+// relative name; a rooted name or one with a drive stands alone.
+bool JoinCandidate(const Unit *pszDirectory, const Unit *pszName, Unit *pszOut, size_t cchOut) {
+    const bool bAlone = pszName[0] == '\\' || pszName[0] == '/' || (pszName[0] && pszName[1] == ':');
+    size_t n = 0;
+    if (!bAlone) {
+        for (const Unit *p = pszDirectory; *p; ++p) {
+            if (n + 1 >= cchOut) return false;
+            pszOut[n++] = *p;
+        }
+        if (n + 1 >= cchOut) return false;
+        pszOut[n++] = '\\';
+    }
+    for (const Unit *p = pszName; *p; ++p) {
+        if (n + 1 >= cchOut) return false;
+        pszOut[n++] = *p;
+    }
+    pszOut[n] = 0;
+    return true;
+}
+
+// Looks for pszFile in one directory; on success the file's full path, in
+// Windows form and shorter than MAX_PATH, replaces pszFile.
+bool FindIn(const Unit *pszDirectory, Unit *pszFile) {
+    Unit szCandidate[MuUnixPath::kMaxUnixPath];
+    if (!JoinCandidate(pszDirectory, pszFile, szCandidate, MuUnixPath::kMaxUnixPath)) return false;
+    char szUnix[MuUnixPath::kMaxUnixPath];
+    if (GetAttributes(szCandidate, szUnix, sizeof szUnix) == kInvalidAttributes) return false;
+    Unit szFound[kMaxPath];
+    if (!MuUnixPath::ToWindows(szUnix, szFound, kMaxPath)) return false;
+    memcpy(pszFile, szFound, (MuShellText::Length(szFound) + 1) * sizeof(Unit));
+    return true;
+}
+
+bool FindInUnixDirectory(const char *pszDirectory, size_t cDirectory, Unit *pszFile) {
+    if (cDirectory == 0 || cDirectory >= MuUnixPath::kMaxUnixPath) return false;
+    char szDirectory[MuUnixPath::kMaxUnixPath];
+    memcpy(szDirectory, pszDirectory, cDirectory);
+    szDirectory[cDirectory] = 0;
+    if (szDirectory[0] != '/') {
+        // A relative entry counts from the current directory.
+        char szCwd[MuUnixPath::kMaxUnixPath];
+        if (!getcwd(szCwd, sizeof szCwd)) return false;
+        const size_t cCwd = strlen(szCwd);
+        if (cCwd + 1 + cDirectory >= sizeof szDirectory) return false;
+        memmove(szDirectory + cCwd + 1, szDirectory, cDirectory + 1);
+        memcpy(szDirectory, szCwd, cCwd);
+        szDirectory[cCwd] = '/';
+    }
+    Unit szWindows[MuUnixPath::kMaxUnixPath];
+    if (!MuUnixPath::ToWindows(szDirectory, szWindows, MuUnixPath::kMaxUnixPath)) return false;
+    return FindIn(szWindows, pszFile);
+}
+
+}  // namespace
+
+// Z:\tmp exists; a missing path gives 0 with last-error 2 (no such file) or
+// 3 (no such directory, drive or path).
+BOOL PathFileExistsW(const Unit *pszPath) noexcept {
+    if (!pszPath) return 0;
+    return GetAttributes(pszPath) != kInvalidAttributes ? 1 : 0;
+}
+
+// FILE_ATTRIBUTE_DIRECTORY (16) for a directory, as Windows answers, else 0.
+BOOL PathIsDirectoryW(const Unit *pszPath) noexcept {
+    if (!pszPath) return 0;
+    const DWORD dwAttributes = GetAttributes(pszPath);
+    return dwAttributes == kInvalidAttributes ? 0 : BOOL(dwAttributes & kAttrDirectory);
+}
+
+// A directory with no entry but . and ..
+BOOL PathIsDirectoryEmptyW(const Unit *pszPath) noexcept {
+    if (!pszPath) return 0;
+    char szUnix[MuUnixPath::kMaxUnixPath];
+    const DWORD dwAttributes = GetAttributes(pszPath, szUnix, sizeof szUnix);
+    if (dwAttributes == kInvalidAttributes || !(dwAttributes & kAttrDirectory)) return 0;
+    DIR *pDir = opendir(szUnix);
+    if (!pDir) {
+        SetLastError(MuUnixPath::ErrorFromErrno(errno, szUnix));
+        return 0;
+    }
+    BOOL bEmpty = 1;
+    while (const dirent *pEntry = readdir(pDir)) {
+        if (strcmp(pEntry->d_name, ".") != 0 && strcmp(pEntry->d_name, "..") != 0) {
+            bEmpty = 0;
+            break;
+        }
+    }
+    closedir(pDir);
+    return bEmpty;
+}
+
+// A directory that is read-only or a system folder; a non-empty path is
+// looked up, else the attributes given decide.
+BOOL PathIsSystemFolderW(const Unit *pszPath, DWORD dwAttributes) noexcept {
+    if (pszPath && *pszPath) dwAttributes = GetAttributes(pszPath);
+    if (dwAttributes == kInvalidAttributes || !(dwAttributes & kAttrDirectory)) return 0;
+    return (dwAttributes & (kAttrReadOnly | kAttrSystem)) ? 1 : 0;
+}
+
+// UNC paths, and paths on a drive whose Unix location is on a network file
+// system (NFS, SMB/CIFS and the like). Nothing else is looked up.
+BOOL PathIsNetworkPathW(const Unit *pszPath) noexcept {
+    if (!pszPath) return 0;
+    if (pszPath[0] == '\\' && pszPath[1] == '\\') return 1;
+    if ((pszPath[0] == 'Z' || pszPath[0] == 'z') && pszPath[1] == ':') {
+        struct statfs fs;
+        return statfs("/", &fs) == 0 && IsNetworkFileSystem(static_cast<long>(fs.f_type)) ? 1 : 0;
+    }
+    return 0;
+}
+
+// The other directories given (a null-terminated list), then the current
+// directory, then each directory of PATH, in order. The first that holds
+// pszFile (file or directory) gives its full path, Z:\..., written over
+// pszFile (MAX_PATH units). Not found: 0, last-error 2.
+BOOL PathFindOnPathW(Unit *pszFile, const Unit **ppszOtherDirs) noexcept {
+    if (!pszFile || !*pszFile) {
+        SetLastError(2);
+        return 0;
+    }
+    const DWORD dwEntryError = GetLastError();
+    for (const Unit **pp = ppszOtherDirs; pp && *pp; ++pp) {
+        if (FindIn(*pp, pszFile)) {
+            SetLastError(dwEntryError);
+            return 1;
+        }
+    }
+    char szCwd[MuUnixPath::kMaxUnixPath];
+    if (getcwd(szCwd, sizeof szCwd) && FindInUnixDirectory(szCwd, strlen(szCwd), pszFile)) {
+        SetLastError(dwEntryError);
+        return 1;
+    }
+    const char *pszSearch = getenv("PATH");
+    for (const char *p = pszSearch; p && *p;) {
+        const char *pEnd = strchr(p, ':');
+        const size_t cEntry = pEnd ? size_t(pEnd - p) : strlen(p);
+        if (FindInUnixDirectory(p, cEntry, pszFile)) {
+            SetLastError(dwEntryError);
+            return 1;
+        }
+        p = pEnd ? pEnd + 1 : p + cEntry;
+    }
+    SetLastError(2);
+    return 0;
+}
+
+// The Unix file systems keep no 8.3 names, so every existing path is its own
+// short form (as on an NTFS volume with 8.3 names turned off) and the text
+// never changes; a missing path sets last-error 2 or 3.
+void PathGetShortPath(Unit *pszPath) noexcept {
+    if (!pszPath) return;
+    GetAttributes(pszPath);
+}
+
+}  // namespace MuPlatform

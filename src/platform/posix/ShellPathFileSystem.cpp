@@ -93,6 +93,8 @@ bool FindIn(const Unit *pszDirectory, Unit *pszFile) {
     if (!JoinCandidate(pszDirectory, pszFile, szCandidate, MuUnixPath::kMaxUnixPath)) return false;
     char szUnix[MuUnixPath::kMaxUnixPath];
     if (GetAttributes(szCandidate, szUnix, sizeof szUnix) == kInvalidAttributes) return false;
+    size_t nUnix = strlen(szUnix);
+    while (nUnix > 1 && szUnix[nUnix - 1] == '/') szUnix[--nUnix] = 0;
     Unit szFound[kMaxPath];
     if (!MuUnixPath::ToWindows(szUnix, szFound, kMaxPath)) return false;
     memcpy(pszFile, szFound, (MuShellText::Length(szFound) + 1) * sizeof(Unit));
@@ -154,6 +156,8 @@ BOOL PathIsDirectoryEmptyW(const Unit *pszPath) noexcept {
         }
     }
     closedir(pDir);
+    // Windows found that out by listing to the end: no more files (18).
+    if (bEmpty) SetLastError(18);
     return bEmpty;
 }
 
@@ -177,15 +181,14 @@ BOOL PathIsNetworkPathW(const Unit *pszPath) noexcept {
     return 0;
 }
 
-// The other directories given (a null-terminated list), then the current
-// directory, then each directory of PATH, in order. The first that holds
-// pszFile (file or directory) gives its full path, Z:\..., written over
-// pszFile (MAX_PATH units). Not found: 0, last-error 2.
+// A bare file name (no \\ and no colon; the empty name included) is looked
+// for in the other directories given (a null-terminated list), then in the
+// current directory, then in each directory of PATH, in order. The first
+// that holds it (file or directory) gives its full path, Z:\..., written
+// over pszFile (MAX_PATH units). Not found: 0, last-error 2; a name with a
+// path is never looked for (0, last-error untouched).
 BOOL PathFindOnPathW(Unit *pszFile, const Unit **ppszOtherDirs) noexcept {
-    if (!pszFile || !*pszFile) {
-        SetLastError(2);
-        return 0;
-    }
+    if (!pszFile || !PathIsFileSpecW(pszFile)) return 0;
     const DWORD dwEntryError = GetLastError();
     for (const Unit **pp = ppszOtherDirs; pp && *pp; ++pp) {
         if (FindIn(*pp, pszFile)) {
@@ -212,12 +215,76 @@ BOOL PathFindOnPathW(Unit *pszFile, const Unit **ppszOtherDirs) noexcept {
     return 0;
 }
 
-// The Unix file systems keep no 8.3 names, so every existing path is its own
-// short form (as on an NTFS volume with 8.3 names turned off) and the text
-// never changes; a missing path sets last-error 2 or 3.
+// The Unix file systems keep no 8.3 names, so an existing path is its own
+// short form (as on an NTFS volume with 8.3 names turned off), written with
+// the names as the directories hold them: the case of the disk, no trailing
+// dots or spaces (z:\TMP\file. => z:\tmp\file). A path with . or ..
+// components, or one that does not exist, stays as it is (a missing one sets
+// last-error 2 or 3).
 void PathGetShortPath(Unit *pszPath) noexcept {
     if (!pszPath) return;
-    GetAttributes(pszPath);
+    char szUnix[MuUnixPath::kMaxUnixPath];
+    if (GetAttributes(pszPath, szUnix, sizeof szUnix) == kInvalidAttributes) return;
+    if (pszPath[0] == '\\' && pszPath[1] == '\\') return;
+
+    // The components of the text, after its drive and root.
+    Unit *pFirst = pszPath;
+    if (pFirst[0] && pFirst[1] == ':') pFirst += 2;
+    Unit *apStart[128];
+    Unit *apEnd[128];
+    size_t cComponents = 0;
+    for (Unit *p = pFirst; *p;) {
+        while (*p == '\\' || *p == '/') ++p;
+        if (!*p) break;
+        Unit *pStart = p;
+        while (*p && *p != '\\' && *p != '/') ++p;
+        bool bDots = true;
+        for (const Unit *q = pStart; q < p; ++q) bDots = bDots && *q == '.';
+        if (bDots || cComponents == 128) return;
+        apStart[cComponents] = pStart;
+        apEnd[cComponents] = p;
+        ++cComponents;
+    }
+
+    // The same number of names at the end of the Unix path, in UTF-16.
+    size_t nUnix = strlen(szUnix);
+    while (nUnix > 1 && szUnix[nUnix - 1] == '/') szUnix[--nUnix] = 0;
+    Unit szName[kMaxPath];
+    Unit szResult[MuUnixPath::kMaxUnixPath];
+    size_t nResult = 0;
+    const char *apName[128];
+    {
+        size_t k = cComponents;
+        char *pEnd = szUnix + nUnix;
+        while (k > 0) {
+            char *pSlash = pEnd;
+            while (pSlash > szUnix && pSlash[-1] != '/') --pSlash;
+            if (pSlash == szUnix || pSlash == pEnd) return;
+            apName[--k] = pSlash;
+            pEnd = pSlash - 1;
+            *pEnd = 0;
+        }
+    }
+    Unit *pCopied = pszPath;
+    for (size_t i = 0; i < cComponents; ++i) {
+        // What stands before the component (root, separators) is kept as typed.
+        for (Unit *p = pCopied; p < apStart[i]; ++p) szResult[nResult++] = *p;
+        char szPrefixed[MuUnixPath::kMaxUnixPath];
+        szPrefixed[0] = '/';
+        strcpy(szPrefixed + 1, apName[i]);
+        if (!MuUnixPath::ToWindows(szPrefixed, szName, kMaxPath)) return;
+        // ToWindows wrote Z:\name: the name starts at 3.
+        const size_t cName = MuShellText::Length(szName + 3);
+        if (cName > size_t(apEnd[i] - apStart[i])) return;
+        memcpy(szResult + nResult, szName + 3, cName * sizeof(Unit));
+        nResult += cName;
+        pCopied = apEnd[i];
+    }
+    const size_t cTail = MuShellText::Length(pCopied);
+    memcpy(szResult + nResult, pCopied, cTail * sizeof(Unit));
+    nResult += cTail;
+    memcpy(pszPath, szResult, nResult * sizeof(Unit));
+    pszPath[nResult] = 0;
 }
 
 }  // namespace MuPlatform

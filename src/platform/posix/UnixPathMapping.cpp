@@ -136,6 +136,13 @@ DWORD ToUnix(const Unit *pszPath, char *pszOut, size_t cbOut) noexcept {
         }
         if (!AppendUtf8(pStart, pEnd, pszOut, &n, cbOut)) return kTooLong;
     }
+    // A trailing separator stays: a\ names a directory, never the file a.
+    const Unit *pLast = p - 1;
+    if (p > pszPath && IsSeparator(*pLast) && n > 1) {
+        if (n + 1 >= cbOut) return kTooLong;
+        pszOut[n++] = '/';
+        pszOut[n] = 0;
+    }
     return 0;
 }
 

@@ -23,6 +23,12 @@ void *HeapAllocate(size_t cbSize) noexcept;
 void *HeapReAllocate(void *pBlock, size_t cbSize) noexcept;
 void HeapRelease(void *pBlock) noexcept;
 
+// Character typing (GetStringTypeW with CT_CTYPE1): true when the system
+// classes the code unit as space (C1_SPACE). Answers for every unit as the
+// Windows service does; the string core asks only about units from 256 up.
+// Leaves the last-error code as it was.
+bool IsSpaceUnit(unsigned short wUnit) noexcept;
+
 // The shell's light-weight path functions (shlwapi, and the short-path
 // conversion that shell32 exports by ordinal 92), on zero-terminated 16-bit
 // text, with the Windows results: nonzero for yes or success, 0 for no or

@@ -18,6 +18,10 @@ std::u16string Text(const CMuString &str);
 // The text as read up to the first zero unit.
 std::u16string TextToZero(const CMuString &str);
 
+// A string whose text may hold zero units below its length: u"a\0b" (3
+// units) is built from u"a#b" by storing the zero after construction.
+CMuString MakeString(const std::u16string &text);
+
 // u"a\0b\u00e9" style, so zero and non-ASCII units are visible.
 std::string Escape(const std::u16string &text);
 void PrintTo(const CMuString &str, std::ostream *pOut);

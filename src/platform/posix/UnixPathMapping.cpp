@@ -22,18 +22,20 @@ typedef unsigned short Unit;
 
 bool IsSeparator(Unit w) { return w == '\\' || w == '/'; }
 
-// Appends the UTF-8 form of units [pFrom, pTo); false for an unpaired
-// surrogate or no room.
-bool AppendUtf8(const Unit *pFrom, const Unit *pTo, char *pszOut, size_t *pn, size_t cbOut) {
+const DWORD kInvalidName = 123;
+
+// Appends the UTF-8 form of units [pFrom, pTo): 0, or kInvalidName for an
+// unpaired surrogate, kTooLong for no room.
+DWORD AppendUtf8(const Unit *pFrom, const Unit *pTo, char *pszOut, size_t *pn, size_t cbOut) {
     size_t n = *pn;
     for (const Unit *p = pFrom; p < pTo; ++p) {
         unsigned long c = *p;
         if (c >= 0xD800 && c <= 0xDBFF) {
-            if (p + 1 >= pTo || p[1] < 0xDC00 || p[1] > 0xDFFF) return false;
+            if (p + 1 >= pTo || p[1] < 0xDC00 || p[1] > 0xDFFF) return kInvalidName;
             c = 0x10000 + ((c - 0xD800) << 10) + (p[1] - 0xDC00);
             ++p;
         } else if (c >= 0xDC00 && c <= 0xDFFF) {
-            return false;
+            return kInvalidName;
         }
         char buf[4];
         size_t k;
@@ -56,13 +58,13 @@ bool AppendUtf8(const Unit *pFrom, const Unit *pTo, char *pszOut, size_t *pn, si
             buf[3] = char(0x80 | (c & 0x3F));
             k = 4;
         }
-        if (n + k >= cbOut) return false;
+        if (n + k >= cbOut) return kTooLong;
         memcpy(pszOut + n, buf, k);
         n += k;
     }
     pszOut[n] = 0;
     *pn = n;
-    return true;
+    return 0;
 }
 
 // Drops the last component of the Unix path in pszOut (never the root).
@@ -93,7 +95,7 @@ DWORD ToUnix(const Unit *pszPath, char *pszOut, size_t cbOut) noexcept {
         p += 2;
         const Unit *pEnd = p;
         while (*pEnd) ++pEnd;
-        if (!AppendUtf8(p, pEnd, pszOut, &n, cbOut)) return kTooLong;
+        if (const DWORD dwError = AppendUtf8(p, pEnd, pszOut, &n, cbOut)) return dwError;
         for (size_t i = 0; i < n; ++i)
             if (pszOut[i] == '\\') pszOut[i] = '/';
         return 0;
@@ -134,7 +136,7 @@ DWORD ToUnix(const Unit *pszPath, char *pszOut, size_t cbOut) noexcept {
             pszOut[n++] = '/';
             pszOut[n] = 0;
         }
-        if (!AppendUtf8(pStart, pEnd, pszOut, &n, cbOut)) return kTooLong;
+        if (const DWORD dwError = AppendUtf8(pStart, pEnd, pszOut, &n, cbOut)) return dwError;
     }
     // A trailing separator stays: a\ names a directory, never the file a.
     const Unit *pLast = p - 1;
@@ -185,9 +187,6 @@ bool ToWindows(const char *pszUnix, Unit *pszWindows, size_t cchWindows) noexcep
     pszWindows[n++] = 'Z';
     pszWindows[n++] = ':';
     const unsigned char *p = reinterpret_cast<const unsigned char *>(pszUnix);
-    if (!p[1]) {
-        pszWindows[n++] = '\\';
-    }
     while (*p) {
         unsigned long c = *p;
         int nMore = 0;

@@ -27,7 +27,8 @@ const size_t kMaxUnixPath = 4096;
 // The Unix path that pszPath names, lexically normalised but with the case
 // of the text. 0 on success, else the Windows error code that the file
 // services give for such a path (3: no such drive or not a path here,
-// 53: a network path, 206: too long).
+// 53: a network path, 123: text that no Unix name can hold, such as an
+// unpaired surrogate, 206: too long).
 DWORD ToUnix(const unsigned short *pszPath, char *pszUnix, size_t cbUnix) noexcept;
 
 // As ToUnix, then each component that does not exist with that case is

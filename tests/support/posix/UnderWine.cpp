@@ -1,0 +1,6 @@
+// Native POSIX build: never under wine.
+#include "PathTestSupport.h"
+
+bool RunsUnderWine() { return false; }
+
+bool UsesPosixStandIns() { return true; }

@@ -101,9 +101,7 @@ void TempDirectory::MakeFile(const std::u16string &relative) const {
 }
 
 void TempDirectory::MakeReadOnly(const std::u16string &relative) const {
-    fs::permissions(NativeOf(m_native, relative),
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    MakeReadOnlyOnDisk(NativeOf(m_native, relative).u16string());
 }
 
 void SetEnvironment(const std::string &name, const std::string &value) {

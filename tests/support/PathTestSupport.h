@@ -56,6 +56,10 @@ private:
     std::string m_native;
 };
 
+// The platform's read-only mark on a file or directory (no write
+// permission for anybody; the read-only attribute on Windows).
+void MakeReadOnlyOnDisk(const std::u16string &nativePath);
+
 // Sets an environment variable for the rest of the process (and the
 // system's own copy of it on Windows).
 void SetEnvironment(const std::string &name, const std::string &value);

@@ -1,6 +1,14 @@
-// Native POSIX build: never under wine.
+// Native POSIX build: never under wine; read-only is a matter of mode bits.
 #include "PathTestSupport.h"
 
 bool RunsUnderWine() { return false; }
 
 bool UsesPosixStandIns() { return true; }
+
+#include <filesystem>
+
+void MakeReadOnlyOnDisk(const std::u16string &nativePath) {
+    namespace fs = std::filesystem;
+    fs::permissions(fs::path(nativePath), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+}

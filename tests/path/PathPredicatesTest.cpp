@@ -82,7 +82,7 @@ TEST(PathPredicates, FileSystemAnswersComeBackUnchanged) {
     dir.MakeDirectory(u"empty");
     dir.MakeFile(u"file.txt");
     dir.MakeDirectory(u"ro");
-    dir.MakeReadOnly(u"ro");
+    dir.MakeSystemFolder(u"ro");
     const CMuPathString folder(W(dir.Path().c_str()));
     const CMuPathString empty(W(dir.Path(u"empty").c_str()));
     const CMuPathString file(W(dir.Path(u"file.txt").c_str()));

@@ -21,7 +21,7 @@ protected:
         m_dir.MakeFile(u"full\\File.TXT");
         m_dir.MakeFile(u"a.txt");
         m_dir.MakeDirectory(u"ro");
-        m_dir.MakeReadOnly(u"ro");
+        m_dir.MakeSystemFolder(u"ro");
     }
     std::u16string Path(const std::u16string &relative = u"") const { return m_dir.Path(relative); }
 
@@ -89,8 +89,8 @@ TEST_F(ShellPathFileSystem, NullPaths) {
 }
 
 TEST_F(ShellPathFileSystem, SystemFolder) {
-    // A read-only directory counts as a system folder; so do the attributes
-    // given when no path is.
+    // A marked directory is a system folder; so do the attributes given
+    // when no path is.
     EXPECT_NE(MuPlatform::PathIsSystemFolderW(W(Path(u"ro").c_str()), 0), 0);
     EXPECT_EQ(MuPlatform::PathIsSystemFolderW(W(Path(u"empty").c_str()), 0), 0);
     EXPECT_EQ(MuPlatform::PathIsSystemFolderW(W(Path(u"a.txt").c_str()), 0), 0);

@@ -100,8 +100,8 @@ void TempDirectory::MakeFile(const std::u16string &relative) const {
     if (pFile) std::fclose(pFile);
 }
 
-void TempDirectory::MakeReadOnly(const std::u16string &relative) const {
-    MakeReadOnlyOnDisk(NativeOf(m_native, relative).u16string());
+void TempDirectory::MakeSystemFolder(const std::u16string &relative) const {
+    MarkSystemFolderOnDisk(NativeOf(m_native, relative).u16string());
 }
 
 void SetEnvironment(const std::string &name, const std::string &value) {

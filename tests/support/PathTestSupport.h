@@ -49,16 +49,17 @@ public:
 
     void MakeDirectory(const std::u16string &relative) const;
     void MakeFile(const std::u16string &relative) const;
-    // No write permission for anybody (a read-only folder).
-    void MakeReadOnly(const std::u16string &relative) const;
+    // A folder that PathIsSystemFolderW recognises (MarkSystemFolderOnDisk).
+    void MakeSystemFolder(const std::u16string &relative) const;
 
 private:
     std::string m_native;
 };
 
-// The platform's read-only mark on a file or directory (no write
-// permission for anybody; the read-only attribute on Windows).
-void MakeReadOnlyOnDisk(const std::u16string &nativePath);
+// Marks a directory as the platform's system folders are marked: no write
+// permission for anybody on POSIX (read-only), the system attribute on
+// Windows (wine keeps no read-only attribute on directories).
+void MarkSystemFolderOnDisk(const std::u16string &nativePath);
 
 // Sets an environment variable for the rest of the process (and the
 // system's own copy of it on Windows).

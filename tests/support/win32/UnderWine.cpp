@@ -1,5 +1,5 @@
 // Windows build: wine's ntdll exports wine_get_version, Windows' does not;
-// read-only is a file attribute.
+// system folders carry the system attribute.
 #include "PathTestSupport.h"
 
 bool RunsUnderWine() {
@@ -12,8 +12,8 @@ bool RunsUnderWine() {
 
 bool UsesPosixStandIns() { return false; }
 
-void MakeReadOnlyOnDisk(const std::u16string &nativePath) {
+void MarkSystemFolderOnDisk(const std::u16string &nativePath) {
     const wchar_t *pszPath = reinterpret_cast<const wchar_t *>(nativePath.c_str());
     const DWORD dwAttributes = GetFileAttributesW(pszPath);
-    if (dwAttributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(pszPath, dwAttributes | FILE_ATTRIBUTE_READONLY);
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(pszPath, dwAttributes | FILE_ATTRIBUTE_SYSTEM);
 }

@@ -3,6 +3,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <deque>
 #include <filesystem>
 #include <random>
 
@@ -105,7 +106,8 @@ void TempDirectory::MakeSystemFolder(const std::u16string &relative) const {
 }
 
 void SetEnvironment(const std::string &name, const std::string &value) {
-    // putenv keeps the string: it must live as long as the process.
-    std::string *pEntry = new std::string(name + "=" + value);
-    putenv(&(*pEntry)[0]);
+    // putenv keeps the string itself: it must live as long as the process.
+    static std::deque<std::string> s_entries;
+    s_entries.push_back(name + "=" + value);
+    putenv(&s_entries.back()[0]);
 }

@@ -8,7 +8,9 @@
 
 namespace {
 
-const unsigned short *W(const std::u16string &s) { return reinterpret_cast<const unsigned short *>(s.c_str()); }
+const unsigned short *W(const std::u16string &s) {
+    return reinterpret_cast<const unsigned short *>(s.c_str());
+}
 
 // A name of n units that a pattern of many stars almost matches.
 void BM_MatchSpecManyStars(benchmark::State &state) {

@@ -19,8 +19,7 @@ int CMuPathString::AddBackslash() {
         return 0;
     }
     if (dwLength == 0 || pszBuffer[dwLength - 1] != kBackslash) {
-        if (dwLength >= MuString::kMaxCapacity - 1 ||
-            (dwCapacity == dwLength + 1 && !Grow(dwCapacity + 1))) {
+        if (dwLength >= MuString::kMaxCapacity - 1 || (dwCapacity == dwLength + 1 && !Grow(dwCapacity + 1))) {
             SetLastError(ERROR_OUTOFMEMORY);
             return 0;
         }

@@ -6,9 +6,9 @@
 #include <string.h>
 
 #include "CMuPathString.h"
+#include "platform/MuPlatform.h"
 #include "string/StringState.h"
 #include "string/TextScan.h"
-#include "platform/MuPlatform.h"
 
 using MuPlatform::kMaxPath;
 
@@ -48,8 +48,8 @@ int CMuPathString::Canonicalize() {
         return 0;
     }
     const size_t cText = MuText::Length(pszBuffer);
-    unsigned short *pszSource = static_cast<unsigned short *>(
-        MuPlatform::HeapAllocate((cText + 1) * sizeof(unsigned short)));
+    unsigned short *pszSource =
+        static_cast<unsigned short *>(MuPlatform::HeapAllocate((cText + 1) * sizeof(unsigned short)));
     // The canonical form is at most one unit longer than the text (C: => C:\).
     if (!pszSource || cText >= MuString::kMaxCapacity - 2 ||
         !Grow(AtLeastMaxPath(static_cast<DWORD>(cText) + 2))) {

@@ -31,12 +31,9 @@ void RunPieces(const PieceCase *pCases, size_t cCases, Piece piece) {
 
 TEST(FindExtension, Table) {
     const PieceCase cases[] = {
-        {u"report.txt", u".txt"},
-        {u"archive.tar.gz", u".gz"},
-        {u"file.", u"."},
-        {u"C:\\dir\\.profile", u".profile"},
-        {u"C:\\dir.d\\file", u""},
-        {u"", u""},
+        {u"report.txt", u".txt"},  {u"archive.tar.gz", u".gz"},
+        {u"file.", u"."},          {u"C:\\dir\\.profile", u".profile"},
+        {u"C:\\dir.d\\file", u""}, {u"", u""},
     };
     RUN_PIECES(cases, [](CMuPathString &p) { return p.FindExtension(); });
 }
@@ -52,12 +49,9 @@ TEST(FindExtension, GrowingTheResultFails) {
 
 TEST(FindFileName, Table) {
     const PieceCase cases[] = {
-        {u"C:\\dir\\file.txt", u"file.txt"},
-        {u"file.txt", u"file.txt"},
-        {u"C:\\dir\\sub\\", u"sub"},
-        {u"C:\\", u"C:\\"},  // no backslash before the trailing one
-        {u"\\\\server\\share", u"share"},
-        {u"", u""},
+        {u"C:\\dir\\file.txt", u"file.txt"}, {u"file.txt", u"file.txt"},
+        {u"C:\\dir\\sub\\", u"sub"},         {u"C:\\", u"C:\\"},  // no backslash before the trailing one
+        {u"\\\\server\\share", u"share"},    {u"", u""},
     };
     RUN_PIECES(cases, [](CMuPathString &p) { return p.FindFileName(); });
 }

@@ -57,7 +57,7 @@ TEST(RemoveBackslash, Table) {
     const EditCase cases[] = {
         {u"C:\\dir\\", nullptr, 0, u"C:\\dir", kUntouched},
         {u"C:\\dir\\\\", nullptr, 0, u"C:\\dir\\", kUntouched},  // one at a time
-        {u"C:\\", nullptr, 0, u"C:", kUntouched},              // roots too
+        {u"C:\\", nullptr, 0, u"C:", kUntouched},                // roots too
         {u"\\", nullptr, 0, u"", kUntouched},
         {u"C:\\dir", nullptr, 0, u"C:\\dir", kUntouched},
         {u"", nullptr, 0, u"", kUntouched},
@@ -117,7 +117,8 @@ TEST(RenameExtension, Table) {
         {u"C:\\dir.d\\report", u"bak", 1, u"C:\\dir.d\\report", 0},
         {u"report.", u"bak", 1, u"report.bak", 0},
     };
-    RUN_EDITS(cases, [](CMuPathString &p, const unsigned short *pszArg) { return p.RenameExtension(pszArg); });
+    RUN_EDITS(cases,
+              [](CMuPathString &p, const unsigned short *pszArg) { return p.RenameExtension(pszArg); });
 }
 
 TEST(RenameExtension, GrowingFails) {

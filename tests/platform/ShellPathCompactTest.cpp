@@ -87,7 +87,7 @@ TEST(PathCompactPathW, FixedMetricOfTheStandIn) {
     };
     const Row cases[] = {
         {u"C:\\dir\\file.txt", 120, true, u"C:\\dir\\file.txt"},  // 15 units
-        {u"C:\\dir\\file.txt", 119, true, u"C:...\\file.txt"},  // 14 units
+        {u"C:\\dir\\file.txt", 119, true, u"C:...\\file.txt"},    // 14 units
         {u"C:\\dir\\file.txt", 104, true, u"C...\\file.txt"},
         {u"C:\\dir\\file.txt", 103, false, u"...\\file.txt"},  // one unit of the directory at least
         {u"abcdef", 48, true, u"abcdef"},

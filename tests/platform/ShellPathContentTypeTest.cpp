@@ -29,7 +29,7 @@ TEST(PathIsContentTypeW, Table) {
         {u"", u"text/html", false, false},
         {u"a.html.", u"text/html", false, false},
         {u"C:\\d.html\\x", u"text/html", false, false},  // a directory's dot
-        {u"a.b html", u"text/html", false, false},  // a space ends the extension
+        {u"a.b html", u"text/html", false, false},       // a space ends the extension
         {u"a.no-such-extension", u"text/html", false, false},
     };
     for (const Row &c : cases) {

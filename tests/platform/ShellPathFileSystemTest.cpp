@@ -30,10 +30,10 @@ protected:
 
 struct Row {
     std::u16string path;
-    int nExists;      // PathFileExistsW
-    int nDirectory;   // PathIsDirectoryW: 16 (FILE_ATTRIBUTE_DIRECTORY), not 1
-    int nEmpty;       // PathIsDirectoryEmptyW
-    DWORD dwError;    // after a failed look-up
+    int nExists;     // PathFileExistsW
+    int nDirectory;  // PathIsDirectoryW: 16 (FILE_ATTRIBUTE_DIRECTORY), not 1
+    int nEmpty;      // PathIsDirectoryEmptyW
+    DWORD dwError;   // after a failed look-up
 };
 
 TEST_F(ShellPathFileSystem, ExistsDirectoryEmpty) {
@@ -46,7 +46,7 @@ TEST_F(ShellPathFileSystem, ExistsDirectoryEmpty) {
         {Path(u"a.txt"), 1, 0, 0, kUntouched},
         {Path(u"A.TXT"), 1, 0, 0, kUntouched},  // names match without case
         {Path(u"FULL\\file.txt"), 1, 0, 0, kUntouched},
-        {Path(u"a.txt."), 1, 0, 0, kUntouched},   // trailing dots and spaces go
+        {Path(u"a.txt."), 1, 0, 0, kUntouched},  // trailing dots and spaces go
         {Path(u"a.txt  "), 1, 0, 0, kUntouched},
         {Path(u"empty\\..\\a.txt"), 1, 0, 0, kUntouched},
         {Path(u".\\a.txt"), 1, 0, 0, kUntouched},
@@ -97,7 +97,7 @@ TEST_F(ShellPathFileSystem, SystemFolder) {
     SetLastError(kUntouched);
     EXPECT_EQ(MuPlatform::PathIsSystemFolderW(W(Path(u"missing").c_str()), 0), 0);
     EXPECT_EQ(GetLastError(), kFileNotFound);
-    EXPECT_NE(MuPlatform::PathIsSystemFolderW(W(u""), 0x11), 0);  // directory, read-only
+    EXPECT_NE(MuPlatform::PathIsSystemFolderW(W(u""), 0x11), 0);   // directory, read-only
     EXPECT_NE(MuPlatform::PathIsSystemFolderW(nullptr, 0x14), 0);  // directory, system
     EXPECT_EQ(MuPlatform::PathIsSystemFolderW(W(u""), 0x10), 0);
     EXPECT_EQ(MuPlatform::PathIsSystemFolderW(W(u""), 0x05), 0);  // no directory
@@ -109,8 +109,13 @@ TEST(PathIsNetworkPathW, Table) {
         bool bYes;
     };
     const Case cases[] = {
-        {u"\\\\server\\share", true}, {u"\\\\server", true}, {u"\\\\?\\C:\\", true},
-        {u"x", false},  {u"\\x", false}, {u"", false}, {nullptr, false},
+        {u"\\\\server\\share", true},
+        {u"\\\\server", true},
+        {u"\\\\?\\C:\\", true},
+        {u"x", false},
+        {u"\\x", false},
+        {u"", false},
+        {nullptr, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(Show(c.pszPath));

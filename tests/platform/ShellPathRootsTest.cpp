@@ -208,19 +208,13 @@ TEST(PathIsUNCServerShareW, Table) {
 
 TEST(PathIsRelativeW, Table) {
     const TestCase cases[] = {
-        {nullptr, true, false},
-        {u"", true, false},
-        {u"dir", true, false},
-        {u"dir\\file", true, false},
-        {u".\\file", true, false},
-        {u"..\\file", true, false},
+        {nullptr, true, false},    {u"", true, false},
+        {u"dir", true, false},     {u"dir\\file", true, false},
+        {u".\\file", true, false}, {u"..\\file", true, false},
         {u"/dir", true, false},  // a forward slash does not root a path
-        {u"ab:\\x", true, false},
-        {u"http://host/x", true, false},
-        {u"\\dir", false, false},
-        {u"\\\\server", false, false},
-        {u"C:dir", false, false},
-        {u"C:\\", false, false},
+        {u"ab:\\x", true, false},  {u"http://host/x", true, false},
+        {u"\\dir", false, false},  {u"\\\\server", false, false},
+        {u"C:dir", false, false},  {u"C:\\", false, false},
         {u"0:\\", false, false},
     };
     RUN_TABLE(cases, MuPlatform::PathIsRelativeW);

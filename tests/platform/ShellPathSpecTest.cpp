@@ -31,7 +31,7 @@ TEST(PathQuoteSpacesW, Table) {
         {u"\"a b\"", u"\"\"a b\"\""},  // quoted again
         {u"ab", u"ab"},
         {u"", u""},
-        {u"a\tb", u"a\tb"},        // only the space (32) counts
+        {u"a\tb", u"a\tb"},  // only the space (32) counts
         {u"a\u00a0b", u"a\u00a0b"},
         {std::u16string(255, u'a') + u" ", u"\"" + std::u16string(255, u'a') + u" \""},
         {std::u16string(256, u'a') + u" ", std::u16string(256, u'a') + u" "},  // quoted, it would not fit
@@ -104,10 +104,10 @@ void RunTests(const TestRow *pRows, size_t cRows, Test test) {
 
 TEST(PathIsFileSpecW, Table) {
     const TestRow rows[] = {
-        {nullptr, false}, {u"", true},        {u"file.txt", true}, {u"a b", true},
-        {u"a/b", true},  // a forward slash is not a separator here
-        {u"a\\b", false}, {u"\\", false},     {u"a:b", false},     {u":", false},
-        {u"C:", false},   {u"C:\\dir", false},
+        {nullptr, false}, {u"", true},    {u"file.txt", true},
+        {u"a b", true},   {u"a/b", true},  // a forward slash is not a separator here
+        {u"a\\b", false}, {u"\\", false}, {u"a:b", false},
+        {u":", false},    {u"C:", false}, {u"C:\\dir", false},
     };
     RunTests(rows, sizeof rows / sizeof rows[0], MuPlatform::PathIsFileSpecW);
 }

@@ -25,9 +25,7 @@ std::string Show(const char16_t *psz);
 // it, so a function that reads past the terminator (as some shell functions
 // do on odd input) reads the same on every platform.
 std::u16string Padded(const std::u16string &text, size_t cUnits = 1024);
-inline unsigned short *Buffer(std::u16string &text) {
-    return reinterpret_cast<unsigned short *>(&text[0]);
-}
+inline unsigned short *Buffer(std::u16string &text) { return reinterpret_cast<unsigned short *>(&text[0]); }
 std::u16string UpToZero(const unsigned short *psz);
 
 // A fresh directory for file system tests, removed with everything in it

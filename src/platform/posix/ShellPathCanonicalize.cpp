@@ -76,8 +76,7 @@ BOOL PathCanonicalizeW(Unit *pszDest, const Unit *pszSource) noexcept {
             *pWrite++ = *pRead++;
             continue;
         }
-        const bool bAtComponentStart =
-            pRead == pszSource || pRead[-1] == '\\' || pRead[-1] == ':';
+        const bool bAtComponentStart = pRead == pszSource || pRead[-1] == '\\' || pRead[-1] == ':';
         if (pRead[1] == '\\' && bAtComponentStart) {
             pRead += 2;  // .\ goes
         } else if (pRead[1] == '.' && pWrite != pszDest && pWrite[-1] == '\\') {

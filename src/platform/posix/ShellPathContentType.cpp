@@ -22,9 +22,9 @@ struct BuiltIn {
     const char *pszType;
 };
 const BuiltIn kBuiltIn[] = {
-    {"htm", "text/html"}, {"html", "text/html"}, {"txt", "text/plain"},
-    {"css", "text/css"},  {"xml", "application/xml"}, {"png", "image/png"},
-    {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"gif", "image/gif"},
+    {"htm", "text/html"},       {"html", "text/html"},      {"txt", "text/plain"},
+    {"css", "text/css"},        {"xml", "application/xml"}, {"png", "image/png"},
+    {"jpg", "image/jpeg"},      {"jpeg", "image/jpeg"},     {"gif", "image/gif"},
     {"pdf", "application/pdf"}, {"zip", "application/zip"},
 };
 

@@ -52,16 +52,16 @@ DWORD GetAttributes(const Unit *pszPath) {
 
 bool IsNetworkFileSystem(long nType) {
     switch (static_cast<unsigned long>(nType) & 0xFFFFFFFFul) {
-    case 0x6969:      // NFS
-    case 0x517B:      // SMB
-    case 0xFF534D42:  // CIFS
-    case 0xFE534D42:  // SMB2
-    case 0x564C:      // NCP
-    case 0x73757245:  // Coda
-    case 0x5346414F:  // AFS
-        return true;
-    default:
-        return false;
+        case 0x6969:      // NFS
+        case 0x517B:      // SMB
+        case 0xFF534D42:  // CIFS
+        case 0xFE534D42:  // SMB2
+        case 0x564C:      // NCP
+        case 0x73757245:  // Coda
+        case 0x5346414F:  // AFS
+            return true;
+        default:
+            return false;
     }
 }
 

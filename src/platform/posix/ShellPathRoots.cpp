@@ -10,9 +10,7 @@ namespace MuPlatform {
 
 // C:\ \ \\server \\server\share \\ \\?\C:\ \\?\UNC\server\share
 // \\?\Volume{guid}\ are roots; \\server\ C: C:\\ \\?\C: are not.
-BOOL PathIsRootW(const Unit *pszPath) noexcept {
-    return MuShellText::ParseRoot(pszPath).bWholeRoot ? 1 : 0;
-}
+BOOL PathIsRootW(const Unit *pszPath) noexcept { return MuShellText::ParseRoot(pszPath).bWholeRoot ? 1 : 0; }
 
 // C:\dir => C:\, \\server\share\dir => \\server\share, \\a\ => \\a,
 // dir => the empty text (0).
@@ -40,9 +38,7 @@ const Unit *PathSkipRootW(const Unit *pszPath) noexcept {
 }
 
 // \\server..., \\?\UNC\...; not \\?\C:\ and the other \\?\ forms.
-BOOL PathIsUNCW(const Unit *pszPath) noexcept {
-    return pszPath && MuShellText::IsUncForm(pszPath) ? 1 : 0;
-}
+BOOL PathIsUNCW(const Unit *pszPath) noexcept { return pszPath && MuShellText::IsUncForm(pszPath) ? 1 : 0; }
 
 // \\server with no backslash after it; \\ alone counts, \\? does not.
 BOOL PathIsUNCServerW(const Unit *pszPath) noexcept {

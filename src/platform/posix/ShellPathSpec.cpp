@@ -43,8 +43,7 @@ void PathUnquoteSpacesW(Unit *pszPath) noexcept {
 void PathStripPathW(Unit *pszPath) noexcept {
     if (!pszPath) return;
     const Unit *pName = MuShellText::FindFileName(pszPath);
-    if (pName != pszPath)
-        memmove(pszPath, pName, (MuShellText::Length(pName) + 1) * sizeof(Unit));
+    if (pName != pszPath) memmove(pszPath, pName, (MuShellText::Length(pName) + 1) * sizeof(Unit));
 }
 
 // No backslash and no colon (a forward slash does not count); the empty

@@ -38,8 +38,7 @@ bool IsUncForm(const Unit *p) noexcept {
 const Unit *FindFileName(const Unit *pszPath) noexcept {
     const Unit *pName = pszPath;
     for (const Unit *p = pszPath; *p; ++p) {
-        if ((*p == '\\' || *p == '/' || *p == ':') && p[1] && p[1] != '\\' && p[1] != '/')
-            pName = p + 1;
+        if ((*p == '\\' || *p == '/' || *p == ':') && p[1] && p[1] != '\\' && p[1] != '/') pName = p + 1;
     }
     return pName;
 }

@@ -225,15 +225,15 @@ bool ToWindows(const char *pszUnix, Unit *pszWindows, size_t cchWindows) noexcep
 
 DWORD ErrorFromErrno(int nErrno, const char *pszUnix) noexcept {
     switch (nErrno) {
-    case EACCES:
-    case EPERM:
-        return kAccessDenied;
-    case ENAMETOOLONG:
-        return kTooLong;
-    case ENOTDIR:
-        return kPathNotFound;
-    default:
-        break;
+        case EACCES:
+        case EPERM:
+            return kAccessDenied;
+        case ENAMETOOLONG:
+            return kTooLong;
+        case ENOTDIR:
+            return kPathNotFound;
+        default:
+            break;
     }
     // Missing: the name (2) if its directory exists, else the path (3).
     const char *pSlash = strrchr(pszUnix, '/');

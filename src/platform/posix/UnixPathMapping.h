@@ -9,9 +9,9 @@
 //
 // Backslashes and forward slashes separate; . and .. are resolved in the
 // text (.. never climbs above /); trailing dots and spaces of a component
-// are dropped (file. is file); a trailing separator stays (file\ is no file). Names are UTF-8 on the Unix side, and a name
-// that does not exist with the exact case is looked for without ASCII case.
-// Other drive letters, UNC and device paths name nothing here.
+// are dropped (file. is file); a trailing separator stays (file\ is no file). Names are UTF-8 on the Unix
+// side, and a name that does not exist with the exact case is looked for without ASCII case. Other drive
+// letters, UNC and device paths name nothing here.
 #ifndef MU_UNIX_PATH_MAPPING_H
 #define MU_UNIX_PATH_MAPPING_H
 

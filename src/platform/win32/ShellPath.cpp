@@ -18,7 +18,8 @@ BOOL PathQuoteSpacesW(unsigned short *pszPath) noexcept {
     // Current Windows returns whether it quoted; the mingw-w64 header still
     // declares the function as returning nothing.
     typedef BOOL(WINAPI * QuoteFunction)(LPWSTR);
-    const QuoteFunction pQuote = reinterpret_cast<QuoteFunction>(reinterpret_cast<void (*)()>(&::PathQuoteSpacesW));
+    const QuoteFunction pQuote =
+        reinterpret_cast<QuoteFunction>(reinterpret_cast<void (*)()>(&::PathQuoteSpacesW));
     return pQuote(Wide(pszPath));
 }
 
@@ -42,8 +43,8 @@ void PathGetShortPath(unsigned short *pszPath) noexcept {
     HMODULE hShell = ::GetModuleHandleW(L"shell32.dll");
     if (!hShell) hShell = ::LoadLibraryW(L"shell32.dll");
     if (!hShell) return;
-    const ShortPathFunction pShortPath =
-        reinterpret_cast<ShortPathFunction>(reinterpret_cast<void (*)()>(::GetProcAddress(hShell, MAKEINTRESOURCEA(92))));
+    const ShortPathFunction pShortPath = reinterpret_cast<ShortPathFunction>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(hShell, MAKEINTRESOURCEA(92))));
     if (pShortPath) pShortPath(Wide(pszPath));
 }
 

@@ -39,7 +39,7 @@ TEST(ToUnix, Table) {
         {u"Z:\\", 0, "/"},
         {u"Z:/usr//bin", 0, "/usr/bin"},
         {u"Z:\\usr\\bin\\", 0, "/usr/bin/"},  // the trailing separator stays
-        {u"\\usr\\bin", 0, "/usr/bin"},        // the current drive's root
+        {u"\\usr\\bin", 0, "/usr/bin"},       // the current drive's root
         {u"/usr", 0, "/usr"},
         {u"Z:\\a\\.\\b", 0, "/a/b"},
         {u"Z:\\a\\..\\..\\..\\b", 0, "/b"},  // never above /
@@ -53,7 +53,7 @@ TEST(ToUnix, Table) {
         {u"rel\\x", 0, "<cwd>/rel/x"},
         {u".", 0, "<cwd>"},
         {u"\\\\?\\Z:\\a\\..\\b", 0, "/a/../b"},  // taken literally
-        {u"C:\\x", 3, ""},                      // no other drive
+        {u"C:\\x", 3, ""},                       // no other drive
         {u"\\\\?\\C:\\x", 3, ""},
         {u"\\\\server\\share", 53, ""},
         {u"//server/share", 53, ""},
@@ -86,7 +86,7 @@ TEST(ToWindows, Table) {
     EXPECT_EQ(UpToZero(sz), u"Z:\\usr\\bin");
     ASSERT_TRUE(MuUnixPath::ToWindows("/\xc3\xa9\xf0\x9f\x98\x80", sz, 16));
     EXPECT_EQ(UpToZero(sz), u"Z:\\\u00e9\U0001F600");
-    EXPECT_FALSE(MuUnixPath::ToWindows("/\xff", sz, 16));         // not UTF-8
+    EXPECT_FALSE(MuUnixPath::ToWindows("/\xff", sz, 16));             // not UTF-8
     EXPECT_FALSE(MuUnixPath::ToWindows("/usr/bin/toolong", sz, 16));  // 17 units with the terminator
     EXPECT_FALSE(MuUnixPath::ToWindows("relative", sz, 16));
 }

@@ -10,6 +10,7 @@ bool UsesPosixStandIns() { return true; }
 
 void MarkSystemFolderOnDisk(const std::u16string &nativePath) {
     namespace fs = std::filesystem;
-    fs::permissions(fs::path(nativePath), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(fs::path(nativePath),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
 }

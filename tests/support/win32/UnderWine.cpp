@@ -15,5 +15,6 @@ bool UsesPosixStandIns() { return false; }
 void MarkSystemFolderOnDisk(const std::u16string &nativePath) {
     const wchar_t *pszPath = reinterpret_cast<const wchar_t *>(nativePath.c_str());
     const DWORD dwAttributes = GetFileAttributesW(pszPath);
-    if (dwAttributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesW(pszPath, dwAttributes | FILE_ATTRIBUTE_SYSTEM);
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesW(pszPath, dwAttributes | FILE_ATTRIBUTE_SYSTEM);
 }

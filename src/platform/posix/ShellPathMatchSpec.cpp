@@ -60,7 +60,7 @@ bool MatchOne(const Unit *pName, const Unit *pPattern) {
 }  // namespace
 
 // a.txt ~ *.TXT, a.txt ~ "*.doc; *.txt" (spaces before a pattern are
-// skipped), *.* matches everything, the empty specification nothing.
+// skipped), *.* matches everything, the empty pattern nothing.
 BOOL PathMatchSpecW(const Unit *pszName, const Unit *pszSpec) noexcept {
     if (!pszName || !pszSpec) return 0;
     if (pszSpec[0] == '*' && pszSpec[1] == '.' && pszSpec[2] == '*' && pszSpec[3] == 0) return 1;

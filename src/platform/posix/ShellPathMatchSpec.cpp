@@ -26,9 +26,10 @@ const Unit *AfterUnit(const Unit *pPattern, const Unit *pSpec) {
     const Unit *pBefore = pSpec;
     while (pBefore > pPattern && pBefore[-1] == ' ') --pBefore;
     if (pBefore == pPattern || pBefore[-1] != '*') return pSpec + 1;
-    ++pSpec;
-    while (*pSpec == ' ') ++pSpec;
-    return pSpec;
+    const Unit *pAfter = pSpec + 1;
+    while (*pAfter == ' ') ++pAfter;
+    // Spaces that end the pattern stay part of it.
+    return EndsPattern(*pAfter) ? pSpec + 1 : pAfter;
 }
 
 // One pattern, up to ; or the end, against the whole name. Backtracking to

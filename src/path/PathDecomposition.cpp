@@ -11,26 +11,26 @@ namespace {
 const unsigned short kDotOrBackslash[] = {'.', '\\', 0};
 const DWORD kRelativeBufferUnits = 1024;
 const DWORD kAttributeDirectory = 0x10;
-
-CMuPathString NoBuffer() {
-    CMuPathString Result;
-    SetLastError(ERROR_OUTOFMEMORY);
-    return Result;
-}
 }  // namespace
 
+// Each operation returns its one local Result on every path, so that the
+// compiler builds it in the caller's object: a copy made on the way out
+// could fail where nothing reports it. A Result that the heap could not
+// give a buffer reads as the empty path and reports 14, whatever the path
+// taken set, so that a caller can tell it from a piece that is empty; so
+// does an object without a buffer.
+
 CMuPathString CMuPathString::FindExtension() {
-    if (!pszBuffer) return NoBuffer();
     CMuPathString Result;
     DWORD dwIndex = 0;
     if (ReverseFindOneOf(kDotOrBackslash, &dwIndex) && pszBuffer[dwIndex] == '.')
         Result = CMuPathString(pszBuffer + dwIndex);
+    if (!pszBuffer || !Result.pszBuffer) SetLastError(ERROR_OUTOFMEMORY);
     return Result;
 }
 
 // C:\dir\file.txt => file.txt; C:\dir\sub\ => sub; C:\ => C:\ ; file => file.
 CMuPathString CMuPathString::FindFileName() {
-    if (!pszBuffer) return NoBuffer();
     CMuPathString Result;
     DWORD dwIndex = 0;
     if (!ReverseFind('\\', &dwIndex)) {
@@ -44,34 +44,48 @@ CMuPathString CMuPathString::FindFileName() {
         if (dwStart == 0) {
             Result = *this;
         } else {
-            const CMuString strName = Mid(dwStart, dwIndex - dwStart);
-            Result = CMuPathString(strName);
+            // Copied straight into the result, as assigning the name would:
+            // a piece that cannot be made must not pass for an empty name.
+            const DWORD dwName = static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwStart, dwIndex - dwStart));
+            if (Result.Grow(dwName + 1)) {
+                memcpy(Result.pszBuffer, pszBuffer + dwStart, dwName * sizeof(unsigned short));
+                Result.pszBuffer[dwName] = 0;
+                Result.dwLength = dwName;
+                SetLastError(ERROR_SUCCESS);
+            } else {
+                SetLastError(ERROR_OUTOFMEMORY);
+            }
         }
     }
+    if (!pszBuffer || !Result.pszBuffer) SetLastError(ERROR_OUTOFMEMORY);
     return Result;
 }
 
 CMuPathString CMuPathString::SkipRoot() {
-    if (!pszBuffer) return NoBuffer();
     CMuPathString Result;
-    const unsigned short *pAfterRoot = MuPlatform::PathSkipRootW(pszBuffer);
-    if (pAfterRoot)
-        Result = CMuPathString(pAfterRoot);
-    else
-        SetLastError(ERROR_SUCCESS);
+    if (pszBuffer) {
+        const unsigned short *pAfterRoot = MuPlatform::PathSkipRootW(pszBuffer);
+        if (pAfterRoot)
+            Result = CMuPathString(pAfterRoot);
+        else
+            SetLastError(ERROR_SUCCESS);
+    }
+    if (!pszBuffer || !Result.pszBuffer) SetLastError(ERROR_OUTOFMEMORY);
     return Result;
 }
 
 CMuPathString CMuPathString::FindOnPath() {
-    if (!pszBuffer) return NoBuffer();
     CMuPathString Result;
-    if (dwLength >= MuPlatform::kMaxPath) {
+    if (!pszBuffer) {
+        SetLastError(ERROR_OUTOFMEMORY);
+    } else if (dwLength >= MuPlatform::kMaxPath) {
         SetLastError(ERROR_INVALID_PARAMETER);
-        return Result;
+    } else {
+        unsigned short pszWorkingCopy[MuPlatform::kMaxPath];
+        memcpy(pszWorkingCopy, pszBuffer, (dwLength + 1) * sizeof(unsigned short));
+        if (MuPlatform::PathFindOnPathW(pszWorkingCopy, nullptr)) Result = CMuPathString(pszWorkingCopy);
+        if (!Result.pszBuffer) SetLastError(ERROR_OUTOFMEMORY);
     }
-    unsigned short pszWorkingCopy[MuPlatform::kMaxPath];
-    memcpy(pszWorkingCopy, pszBuffer, (dwLength + 1) * sizeof(unsigned short));
-    if (MuPlatform::PathFindOnPathW(pszWorkingCopy, nullptr)) Result = CMuPathString(pszWorkingCopy);
     return Result;
 }
 

@@ -1,16 +1,29 @@
 // Exported by the test build of the library only (MuString64dTesting): the
-// switch of the heap fault injector, the live-block count and the ANSI code
-// page in use.
+// switch of the heap fault injector, the count of requests and of live
+// blocks, and the ANSI code page in use. None of them disturbs the calling
+// thread's last-error code, which a test reads around them.
 #include "HeapFaults.h"
+#include "KeepLastError.h"
 #include "MuPlatform.h"
+
+using MuPlatform::KeepLastError;
 
 extern "C" {
 
 MUSTRING_API void MuTestFailAllocation(unsigned long ulNth) {
+    KeepLastError keep;
     MuPlatform::HeapFaultArm(ulNth);
 }
 
-MUSTRING_API long MuTestLiveBlocks(void) { return MuPlatform::HeapLiveBlocks(); }
+MUSTRING_API unsigned long MuTestAllocationRequests(void) {
+    KeepLastError keep;
+    return MuPlatform::HeapRequests();
+}
+
+MUSTRING_API long MuTestLiveBlocks(void) {
+    KeepLastError keep;
+    return MuPlatform::HeapLiveBlocks();
+}
 
 MUSTRING_API unsigned MuTestAnsiCodePage(void) { return MuPlatform::GetACP(); }
 

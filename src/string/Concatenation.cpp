@@ -47,15 +47,21 @@ CMuString &CMuString::operator+=(unsigned short wChar) {
 }
 
 // Both forms append to a working copy and return a copy of that, so the
-// argument may be this string's own text.
+// argument may be this string's own text. A result that the heap could not
+// give a buffer reads as the empty text: it reports 14, whatever the append
+// left (0 when only the last copy failed).
 CMuString CMuString::operator+(const unsigned short *pszText) const {
     CMuString strWork(*this);
     strWork += pszText;
-    return CMuString(strWork);
+    CMuString strResult(strWork);
+    if (!strResult.pszBuffer) SetLastError(ERROR_OUTOFMEMORY);
+    return strResult;
 }
 
 CMuString CMuString::operator+(unsigned short wChar) const {
     CMuString strWork(*this);
     strWork += wChar;
-    return CMuString(strWork);
+    CMuString strResult(strWork);
+    if (!strResult.pszBuffer) SetLastError(ERROR_OUTOFMEMORY);
+    return strResult;
 }

@@ -6,6 +6,7 @@
 #include "CMuString.h"
 #include "StringState.h"
 #include "TextScan.h"
+#include "platform/HeapFaults.h"
 #include "platform/MuPlatform.h"
 
 using MuString::kMaxCapacity;
@@ -39,7 +40,7 @@ CMuString::CMuString(const char *pszNarrowText)
 }
 
 CMuString::operator const char *() {
-    delete[] pszNarrow;
+    MuPlatform::DeleteNarrowBuffer(pszNarrow);
     pszNarrow = nullptr;
     MuString::KeepLastError keep;
     const unsigned short *pText = MuString::TextOf(pszBuffer);
@@ -57,7 +58,7 @@ CMuString::operator const char *() {
         cbText = cbMeasured > 0 ? static_cast<size_t>(cbMeasured) : 0;
     }
     // std::bad_alloc leaves here, with no narrow buffer.
-    pszNarrow = new char[cbText + 1];
+    pszNarrow = MuPlatform::NewNarrowBuffer(cbText + 1);
     int cbOut = 0;
     if (cbText)
         cbOut = MuPlatform::WideCharToMultiByte(MuPlatform::kCodePageAnsi, dwFlags, pText,

@@ -5,6 +5,7 @@
 #include "CMuString.h"
 #include "StringState.h"
 #include "TextScan.h"
+#include "platform/HeapFaults.h"
 #include "platform/MuPlatform.h"
 
 using MuString::kMaxCapacity;
@@ -68,7 +69,7 @@ CMuString::CMuString(const unsigned short *pszText)
 
 CMuString::~CMuString() {
     MuPlatform::HeapRelease(pszBuffer);
-    delete[] pszNarrow;
+    MuPlatform::DeleteNarrowBuffer(pszNarrow);
 }
 
 CMuString &CMuString::operator=(const CMuString &strOther) {

@@ -160,7 +160,10 @@ TEST(Plus, ExhaustedHeapAtEachStep) {
                 EXPECT_EQ(Text(strResult), u"abc");  // a copy of the unchanged object
                 EXPECT_EQ(GetLastError(), 14u);
             } else {
+                // No buffer for the working copy or the result: reported,
+                // also when the append itself went well.
                 EXPECT_EQ(FieldsOf(strResult).pszBuffer, nullptr);
+                EXPECT_EQ(GetLastError(), 14u);
                 EXPECT_TRUE(HoldsInvariants(strResult));
             }
         }

@@ -55,8 +55,12 @@ Fields FieldsOf(const CMuString &str);
 ::testing::AssertionResult HoldsInvariants(const CMuString &str);
 
 // The heap fault injector of the test build: the n-th next allocation or
-// reallocation of this thread fails; 0 disarms it.
+// reallocation of this thread fails (the narrow buffer of operator const
+// char * included, which then throws std::bad_alloc); 0 disarms it.
 extern "C" void MuTestFailAllocation(unsigned long ulNth);
+// Allocations and reallocations asked for by this thread so far, failed
+// ones included; blocks of this thread not yet released.
+extern "C" unsigned long MuTestAllocationRequests(void);
 extern "C" long MuTestLiveBlocks(void);
 // The ANSI code page that the library uses in this process.
 extern "C" unsigned MuTestAnsiCodePage(void);

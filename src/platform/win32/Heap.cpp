@@ -4,20 +4,10 @@
 // paths that do not report one, but the thread-local fault counter (TLS
 // look-ups) and the heap may touch it: each entry point puts it back.
 #include "../HeapFaults.h"
+#include "../KeepLastError.h"
 #include "../MuPlatform.h"
 
 namespace MuPlatform {
-
-namespace {
-class KeepLastError {
-public:
-    KeepLastError() : m_dwSaved(::GetLastError()) {}
-    ~KeepLastError() { ::SetLastError(m_dwSaved); }
-
-private:
-    DWORD m_dwSaved;
-};
-}  // namespace
 
 void *HeapAllocate(size_t cbSize) noexcept {
     KeepLastError keep;

@@ -173,14 +173,16 @@ Failure CopyOrNoBuffer() {
 }
 
 // The narrow conversion: std::bad_alloc leaves the operator, the string
-// keeps its text and has no narrow buffer, no code is set.
+// keeps its text and has no narrow buffer. The operator puts the code back
+// as it leaves, but what the code is in the handler is the C++ runtime's
+// affair: on Windows an exception that leaves a DLL is unwound by the
+// system, which clears the code (the same with two modules of plain code).
 Failure Throws() {
     return [](const Run &run, const Run &) {
         EXPECT_TRUE(run.outcome.bThrew);
         EXPECT_FALSE(run.subject.bNarrow);
         EXPECT_EQ(Escape(run.subject.text), Escape(run.subjectBefore.text));
         EXPECT_EQ(run.subject.dwCapacity, run.subjectBefore.dwCapacity);
-        EXPECT_EQ(run.dwError, kUntouched);
     };
 }
 

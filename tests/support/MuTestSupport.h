@@ -70,4 +70,8 @@ extern "C" unsigned MuTestAnsiCodePage(void);
 // skipped there.
 bool MuTestRunsUnderWine();
 
+// True when the test runs under valgrind (tens of times slower): long loops
+// take a smaller size there instead of being skipped.
+bool MuTestRunsUnderValgrind();
+
 #endif  // MU_TEST_SUPPORT_H

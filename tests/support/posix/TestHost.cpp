@@ -1,10 +1,20 @@
-// The host the tests run on: natively, never under wine; a read-only
-// directory is a system folder, and read-only is a matter of mode bits.
+// The host the tests run on: natively, never under wine, perhaps under
+// valgrind; a read-only directory is a system folder, and read-only is a
+// matter of mode bits.
+#include <stdlib.h>
+#include <string.h>
+
 #include <filesystem>
 
 #include "PathTestSupport.h"
 
 bool MuTestRunsUnderWine() { return false; }
+
+// valgrind preloads its vgpreload_*.so into the program it runs.
+bool MuTestRunsUnderValgrind() {
+    const char *pszPreload = getenv("LD_PRELOAD");
+    return pszPreload && strstr(pszPreload, "vgpreload") != nullptr;
+}
 
 bool UsesPosixStandIns() { return true; }
 

@@ -10,6 +10,8 @@ bool MuTestRunsUnderWine() {
     return bWine;
 }
 
+bool MuTestRunsUnderValgrind() { return false; }
+
 bool UsesPosixStandIns() { return false; }
 
 void MarkSystemFolderOnDisk(const std::u16string &nativePath) {

@@ -1,0 +1,328 @@
+// Format, AppendFormat and FormatV (through Format) with a format and
+// values taken from the input.
+//
+// Input: a mode byte, the format as text, the separator, then a pool of
+// bytes that the values are read from. The format is walked with the
+// format engine's own directive parser, so that each value is passed with
+// the type its directive reads: integers of 32 or 64 bits, doubles, valid
+// zero-terminated wide or narrow text taken from the pool (or null), counted
+// strings whose length lies within their text, and pointer values for %p,
+// which are only printed. The walk stops at the first directive the parser
+// rejects: the library rejects the format there, before it reads a value
+// beyond the ones given. Widths and precisions beyond kMaxField are not
+// fed (the output would only be long), except a '*' width of INT_MIN, which
+// asks for 2^31 units and must fail without allocating.
+//
+// Checked: the result and last-error (1 and 0, or 0 with 87 or 14), the
+// invariants, an object unchanged by a failure, Format into a fresh string
+// and into a grown one giving the same text, AppendFormat giving the prefix
+// followed by that text, a failed growth (14, nothing changed) and no block
+// left behind.
+#include <limits.h>
+#include <locale.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <functional>
+#include <vector>
+
+#include "Directive.h"
+#include "FuzzSupport.h"
+
+namespace {
+
+using MuFuzz::Text;
+using MuFuzz::W;
+
+const int kMaxField = 4096;
+// Values per format: each call below is instantiated for every sequence of
+// value types up to this length.
+const size_t kMaxValues = 5;
+const DWORD kUntouched = 0xC0FFEE;
+
+enum class Kind { Int32, Int64, Double, Pointer };
+struct Value {
+    Kind kind;
+    uint32_t u32;
+    uint64_t u64;
+    double d;
+    const void *p;
+};
+
+// The counted strings of %Z, as Windows lays them out.
+struct CountedString {
+    unsigned short usLength;
+    unsigned short usMaximumLength;
+    const void *pBuffer;
+};
+
+// Storage for the texts that the values point to; stable while a run lasts.
+struct Texts {
+    std::vector<std::u16string> wide;
+    std::vector<std::string> narrow;
+    std::vector<CountedString> counted;
+    Texts() {
+        // No reallocation may move a text after a pointer to it was taken.
+        wide.reserve(kMaxValues);
+        narrow.reserve(kMaxValues);
+        counted.reserve(kMaxValues);
+    }
+};
+
+bool IsWide(const MuFormat::Directive &directive) {
+    if (directive.textWidth != MuFormat::TextWidth::Default)
+        return directive.textWidth == MuFormat::TextWidth::Wide;
+    return directive.wType == u'c' || directive.wType == u's';
+}
+
+int32_t FieldArgument(MuFuzz::Input &pool) {
+    const int32_t n = static_cast<int32_t>(pool.Int32());
+    if (n == INT_MIN) return n;
+    return n % (kMaxField + 1);
+}
+
+// Text from the pool: a length byte (255: a null pointer), then that many
+// units or bytes. Zero units and bytes end the text where they fall; every
+// text ends in four zero bytes, so that it reads as zero-terminated in
+// either width.
+const void *TextArgument(MuFuzz::Input &pool, bool bWide, Texts &texts, size_t *pcBytes) {
+    const uint8_t cUnits = pool.Byte();
+    if (cUnits == 255) {
+        *pcBytes = 0;
+        return nullptr;
+    }
+    if (bWide) {
+        std::u16string text;
+        for (uint8_t i = 0; i < cUnits; ++i) text += static_cast<char16_t>(pool.Unit());
+        text.append(2, u'\0');
+        texts.wide.push_back(text);
+        *pcBytes = size_t(cUnits) * 2;
+        return texts.wide.back().data();
+    }
+    std::string text;
+    for (uint8_t i = 0; i < cUnits; ++i) text += static_cast<char>(pool.Byte());
+    text.append(4, '\0');
+    texts.narrow.push_back(text);
+    *pcBytes = cUnits;
+    return texts.narrow.back().data();
+}
+
+Value MakeValue(Kind kind) {
+    Value value = {kind, 0, 0, 0.0, nullptr};
+    return value;
+}
+
+// The values that the directive reads, in order; false when the format
+// must end before it.
+bool ValuesOf(const MuFormat::Directive &directive, MuFuzz::Input &pool, Texts &texts,
+              std::vector<Value> &values) {
+    const size_t cNeeded = (directive.bWidthArgument ? 1 : 0) + (directive.bPrecisionArgument ? 1 : 0) + 1;
+    if (values.size() + cNeeded > kMaxValues) return false;
+    if (directive.nWidth > kMaxField || directive.nPrecision > kMaxField) return false;
+    if (directive.bWidthArgument) {
+        Value value = MakeValue(Kind::Int32);
+        value.u32 = static_cast<uint32_t>(FieldArgument(pool));
+        values.push_back(value);
+    }
+    if (directive.bPrecisionArgument) {
+        Value value = MakeValue(Kind::Int32);
+        value.u32 = static_cast<uint32_t>(FieldArgument(pool));
+        values.push_back(value);
+    }
+    Value value = MakeValue(Kind::Pointer);
+    switch (directive.wType) {
+        case u'd':
+        case u'i':
+        case u'o':
+        case u'u':
+        case u'x':
+        case u'X':
+            if (directive.nIntegerBits == 64) {
+                value.kind = Kind::Int64;
+                value.u64 = pool.Int64();
+            } else {
+                value.kind = Kind::Int32;
+                value.u32 = pool.Int32();
+            }
+            break;
+        case u'c':
+        case u'C':
+            value.kind = Kind::Int32;
+            value.u32 = pool.Int32();
+            break;
+        case u'e':
+        case u'E':
+        case u'f':
+        case u'F':
+        case u'g':
+        case u'G':
+        case u'a':
+        case u'A': {
+            value.kind = Kind::Double;
+            const uint64_t ullBits = pool.Int64();
+            memcpy(&value.d, &ullBits, sizeof(value.d));
+            break;
+        }
+        case u'p':
+            // Printed, never followed.
+            value.p = reinterpret_cast<const void *>(static_cast<uintptr_t>(pool.Int64()));
+            break;
+        case u's':
+        case u'S': {
+            size_t cBytes = 0;
+            value.p = TextArgument(pool, IsWide(directive), texts, &cBytes);
+            break;
+        }
+        case u'Z': {
+            size_t cBytes = 0;
+            const void *pText = TextArgument(pool, IsWide(directive), texts, &cBytes);
+            const uint8_t bShape = pool.Byte();
+            if (bShape == 255) {
+                value.p = nullptr;  // a null counted string
+                break;
+            }
+            CountedString counted;
+            // Any length up to the text's own, odd ones included.
+            counted.usLength = static_cast<unsigned short>(cBytes ? bShape % (cBytes + 1) : 0);
+            counted.usMaximumLength = static_cast<unsigned short>(cBytes);
+            counted.pBuffer = pText;
+            texts.counted.push_back(counted);
+            value.p = &texts.counted.back();
+            break;
+        }
+        default:
+            return false;
+    }
+    values.push_back(value);
+    return true;
+}
+
+// Walks the format as the engine does and cuts it where values would run
+// out or a field would be too wide; fills the values it reads.
+std::u16string Walk(std::u16string format, MuFuzz::Input &pool, Texts &texts, std::vector<Value> &values) {
+    const size_t nZero = format.find(u'\0');
+    if (nZero != std::u16string::npos) format.resize(nZero);
+    const MuFormat::Unit *pFormat = reinterpret_cast<const MuFormat::Unit *>(format.c_str());
+    size_t i = 0;
+    while (i < format.size()) {
+        if (format[i] != u'%') {
+            ++i;
+            continue;
+        }
+        if (format[i + 1] == u'%') {
+            i += 2;
+            continue;
+        }
+        MuFormat::Directive directive;
+        const MuFormat::Unit *pNext = MuFormat::ParseDirective(pFormat + i + 1, directive);
+        if (!pNext) break;  // rejected here; nothing after it is read
+        if (!ValuesOf(directive, pool, texts, values)) {
+            format.resize(i);
+            break;
+        }
+        i = static_cast<size_t>(pNext - pFormat);
+    }
+    return format;
+}
+
+typedef std::function<int(CMuString &str, bool bAppend)> Caller;
+
+template <typename... Ts>
+Caller MakeCaller(const unsigned short *pszFormat, Ts... values) {
+    return [=](CMuString &str, bool bAppend) {
+        return bAppend ? str.AppendFormat(pszFormat, values...) : str.Format(pszFormat, values...);
+    };
+}
+
+// Binds the values, one type at a time, into a call with exactly those
+// argument types.
+template <typename... Ts>
+Caller Bind(const unsigned short *pszFormat, const std::vector<Value> &values, size_t i, Ts... bound) {
+    if (i == values.size()) return MakeCaller(pszFormat, bound...);
+    if constexpr (sizeof...(Ts) < kMaxValues) {
+        const Value &value = values[i];
+        switch (value.kind) {
+            case Kind::Int32:
+                return Bind(pszFormat, values, i + 1, bound..., value.u32);
+            case Kind::Int64:
+                return Bind(pszFormat, values, i + 1, bound..., value.u64);
+            case Kind::Double:
+                return Bind(pszFormat, values, i + 1, bound..., value.d);
+            case Kind::Pointer:
+                return Bind(pszFormat, values, i + 1, bound..., value.p);
+        }
+    }
+    abort();
+}
+
+void Check(const Caller &call, size_t cPrefix) {
+    // Into a fresh string.
+    CMuString strFresh;
+    SetLastError(kUntouched);
+    const int nResult = call(strFresh, false);
+    const DWORD dwError = GetLastError();
+    FUZZ_INVARIANTS(strFresh);
+    const std::u16string output = Text(strFresh);
+    if (nResult == 1) {
+        FUZZ_CHECK(dwError == 0, std::to_string(dwError));
+    } else {
+        FUZZ_CHECK(nResult == 0, std::to_string(nResult));
+        FUZZ_CHECK(dwError == ERROR_INVALID_PARAMETER || dwError == ERROR_OUTOFMEMORY, std::to_string(dwError));
+        FUZZ_CHECK(output.empty() && MuFuzz::FieldsOf(strFresh).dwCapacity == 4, MuFuzz::Escape(output));
+    }
+
+    // Into a string that needs no growth, over an older text: the same.
+    CMuString strGrown(W(std::u16string(output.size() + 40, u'o')));
+    const std::u16string old = Text(strGrown);
+    SetLastError(kUntouched);
+    FUZZ_CHECK(call(strGrown, false) == nResult, "Format into a grown string");
+    FUZZ_CHECK(GetLastError() == dwError, "last-error into a grown string");
+    FUZZ_INVARIANTS(strGrown);
+    FUZZ_CHECK(Text(strGrown) == (nResult ? output : old), MuFuzz::Escape(Text(strGrown)));
+
+    // Appended to a prefix of cPrefix units: the prefix, then the output.
+    const std::u16string prefix(cPrefix, u'p');
+    CMuString strAppend(W(prefix));
+    SetLastError(kUntouched);
+    FUZZ_CHECK(call(strAppend, true) == nResult, "AppendFormat");
+    FUZZ_CHECK(GetLastError() == dwError, "last-error of AppendFormat");
+    FUZZ_INVARIANTS(strAppend);
+    FUZZ_CHECK(Text(strAppend) == (nResult ? prefix + output : prefix), MuFuzz::Escape(Text(strAppend)));
+
+    // The growth fails: 14 and nothing changed, when there was one.
+    CMuString strFailing(W(u"f"));
+    const unsigned long ulStart = MuTestAllocationRequests();
+    SetLastError(kUntouched);
+    MuTestFailAllocation(1);
+    const int nFailing = call(strFailing, false);
+    const DWORD dwFailing = GetLastError();
+    MuTestFailAllocation(0);
+    FUZZ_INVARIANTS(strFailing);
+    if (MuTestAllocationRequests() != ulStart) {
+        FUZZ_CHECK(nFailing == 0 && dwFailing == ERROR_OUTOFMEMORY, std::to_string(dwFailing));
+        FUZZ_CHECK(Text(strFailing) == u"f", MuFuzz::Escape(Text(strFailing)));
+    } else {
+        FUZZ_CHECK(nFailing == nResult && dwFailing == dwError, "without growth");
+        FUZZ_CHECK(Text(strFailing) == (nResult ? output : u"f"), MuFuzz::Escape(Text(strFailing)));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t cData) {
+    MuFuzz::Input input(pData, cData);
+    const uint8_t bMode = input.Byte();
+    // Narrow text as the runtime's "C" locale reads it, or as UTF-8.
+    setlocale(LC_ALL, (bMode & 1) ? "C.UTF-8" : "C");
+    // Prefixes of up to 300 units cross the growth and the scratch sizes.
+    const size_t cPrefix = (bMode >> 1) * 300 / 127;
+    const std::u16string raw = input.Text();
+    Texts texts;
+    std::vector<Value> values;
+    const std::u16string format = Walk(raw, input, texts, values);
+
+    const long lLive = MuTestLiveBlocks();
+    Check(Bind(W(format), values, 0), cPrefix);
+    FUZZ_CHECK(MuTestLiveBlocks() == lLive, "blocks left behind");
+    return 0;
+}

@@ -1,0 +1,80 @@
+// Shared by the fuzz targets: reading an input, a view of a string's fields,
+// and checks that end the run with a message (abort) when a string breaks
+// its invariants or an answer is wrong, so that libFuzzer keeps the input.
+//
+// Inputs are read front to back; a reader that runs out gives zeros. Text
+// is a run of bytes up to the separator 0xFF: bytes 0x00-0xFD are the code
+// unit of the same value, 0xFE and the two bytes after it (little-endian)
+// any code unit. fuzz/make-corpus writes seeds in this form.
+#ifndef MU_FUZZ_SUPPORT_H
+#define MU_FUZZ_SUPPORT_H
+
+#include <CMuString.h>
+#include <stddef.h>
+#include <stdint.h>
+
+#include <string>
+
+namespace MuFuzz {
+
+const uint8_t kSeparator = 0xFF;
+const uint8_t kAnyUnit = 0xFE;
+
+class Input {
+public:
+    Input(const uint8_t *pData, size_t cData) : m_p(pData), m_pEnd(pData + cData) {}
+    bool AtEnd() const { return m_p == m_pEnd; }
+    uint8_t Byte() { return m_p < m_pEnd ? *m_p++ : 0; }
+    uint16_t Unit() { return static_cast<uint16_t>(Byte() | (Byte() << 8)); }
+    uint32_t Int32();
+    uint64_t Int64();
+    // Units up to the separator (which is consumed) or the end.
+    std::u16string Text();
+    // Bytes up to the separator (which is consumed) or the end.
+    std::string Bytes();
+    // What is left, as bytes.
+    std::string Rest();
+
+private:
+    const uint8_t *m_p;
+    const uint8_t *m_pEnd;
+};
+
+struct Fields {
+    const unsigned short *pszBuffer;
+    DWORD dwCapacity;
+    DWORD dwLength;
+    const char *pszNarrow;
+};
+Fields FieldsOf(const CMuString &str);
+
+// The text up to the stored length, zero units included ("" without a
+// buffer), and the text as read up to its first zero unit.
+std::u16string Text(const CMuString &str);
+std::u16string TextToZero(const CMuString &str);
+inline const unsigned short *W(const std::u16string &text) {
+    return reinterpret_cast<const unsigned short *>(text.c_str());
+}
+
+// Ends the run: prints where and what, then aborts.
+[[noreturn]] void Fail(const char *pszFile, int nLine, const std::string &what);
+std::string Escape(const std::u16string &text);
+
+// Terminator at the length, length below the capacity, capacity a power of
+// two of at least 4; or no buffer with capacity and length 0.
+void CheckInvariants(const CMuString &str, const char *pszFile, int nLine, const char *pszWhich);
+
+}  // namespace MuFuzz
+
+#define FUZZ_CHECK(condition, what)                                                         \
+    do {                                                                                    \
+        if (!(condition)) ::MuFuzz::Fail(__FILE__, __LINE__, std::string(#condition ": ") + (what)); \
+    } while (0)
+#define FUZZ_INVARIANTS(str) ::MuFuzz::CheckInvariants((str), __FILE__, __LINE__, #str)
+
+// The test build's heap fault injector and block counts.
+extern "C" void MuTestFailAllocation(unsigned long ulNth);
+extern "C" unsigned long MuTestAllocationRequests(void);
+extern "C" long MuTestLiveBlocks(void);
+
+#endif  // MU_FUZZ_SUPPORT_H

@@ -27,11 +27,14 @@ namespace {
 using MuPlatform::MultiByteToWideChar;
 using MuPlatform::WideCharToMultiByte;
 
-const unsigned kPages[] = {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 932, 936, 949, 950, 65001};
+const unsigned kPages[] = {874,  1250, 1251, 1252, 1253, 1254, 1255, 1256,
+                           1257, 1258, 932,  936,  949,  950,  65001};
 
 typedef std::u16string Wide;
 
-DWORD ToWideFlags(unsigned uPage) { return uPage == MuPlatform::kCodePageUtf8 ? 0 : MuPlatform::kMbPrecomposed; }
+DWORD ToWideFlags(unsigned uPage) {
+    return uPage == MuPlatform::kCodePageUtf8 ? 0 : MuPlatform::kMbPrecomposed;
+}
 DWORD ToNarrowFlags(unsigned uPage) {
     return uPage == MuPlatform::kCodePageUtf8 ? 0 : MuPlatform::kWcNoBestFitChars;
 }
@@ -51,7 +54,8 @@ Wide ToWide(unsigned uPage, DWORD dwFlags, const std::string &bytes, bool bCount
     }
     std::vector<unsigned short> out(static_cast<size_t>(cMeasure));
     const int cOut = MultiByteToWideChar(uPage, dwFlags, pBytes, cbIn, out.data(), cMeasure);
-    FUZZ_CHECK(cOut == cMeasure, std::to_string(cOut) + " units for a measure of " + std::to_string(cMeasure));
+    FUZZ_CHECK(cOut == cMeasure,
+               std::to_string(cOut) + " units for a measure of " + std::to_string(cMeasure));
     if (cMeasure > 1) {
         // Exactly one unit short (0 would only measure).
         std::vector<unsigned short> shorter(static_cast<size_t>(cMeasure - 1));
@@ -79,14 +83,15 @@ std::string ToNarrow(unsigned uPage, const Wide &text, bool bCounted, bool bAskU
     FUZZ_CHECK(cbMeasure > 0, "measure failed with " + std::to_string(GetLastError()));
     std::vector<char> out(static_cast<size_t>(cbMeasure));
     const int cbOut = WideCharToMultiByte(uPage, dwFlags, pText, cIn, out.data(), cbMeasure, nullptr, pbUsed);
-    FUZZ_CHECK(cbOut == cbMeasure, std::to_string(cbOut) + " bytes for a measure of " + std::to_string(cbMeasure));
+    FUZZ_CHECK(cbOut == cbMeasure,
+               std::to_string(cbOut) + " bytes for a measure of " + std::to_string(cbMeasure));
     if (cbMeasure > 1) {
         std::vector<char> shorter(static_cast<size_t>(cbMeasure - 1));
         SetLastError(0);
-        FUZZ_CHECK(
-            WideCharToMultiByte(uPage, dwFlags, pText, cIn, shorter.data(), cbMeasure - 1, nullptr, pbUsed) == 0 &&
-                GetLastError() == ERROR_INSUFFICIENT_BUFFER,
-            "a buffer one byte short");
+        FUZZ_CHECK(WideCharToMultiByte(uPage, dwFlags, pText, cIn, shorter.data(), cbMeasure - 1, nullptr,
+                                       pbUsed) == 0 &&
+                       GetLastError() == ERROR_INSUFFICIENT_BUFFER,
+                   "a buffer one byte short");
     }
     std::string bytes(out.data(), out.size());
     if (!bCounted) bytes.pop_back();
@@ -110,8 +115,8 @@ void RoundTrip(unsigned uPage, const std::string &narrow, bool bCounted) {
     const std::string narrow2 = ToNarrow(uPage, wide, bCounted, true);
     const Wide wide2 = ToWide(uPage, ToWideFlags(uPage), narrow2, bCounted);
     const std::string narrow3 = ToNarrow(uPage, wide2, bCounted, false);
-    FUZZ_CHECK(narrow3 == narrow2, std::to_string(uPage) + ": " + MuFuzz::Escape(wide) + " => " + Hex(narrow2) +
-                                       "=> " + MuFuzz::Escape(wide2) + " => " + Hex(narrow3));
+    FUZZ_CHECK(narrow3 == narrow2, std::to_string(uPage) + ": " + MuFuzz::Escape(wide) + " => " +
+                                       Hex(narrow2) + "=> " + MuFuzz::Escape(wide2) + " => " + Hex(narrow3));
     FUZZ_CHECK(ToWide(uPage, ToWideFlags(uPage), narrow3, bCounted) == wide2, "not stable");
     // Reading invalid sequences as errors: the same text, or a refusal.
     const Wide strict = ToWide(uPage, MuPlatform::kMbErrInvalidChars, narrow, bCounted);

@@ -26,6 +26,9 @@ using MuFuzz::W;
 
 const DWORD kUntouched = 0xC0FFEE;
 const DWORD kAllOnes = 0xFFFFFFFF;
+// Texts grow no further than this: an input that doubles its text at every
+// step would only make the run slow.
+const size_t kMaxText = 1 << 16;
 
 typedef std::u16string Model;
 
@@ -88,7 +91,9 @@ bool IsWhiteSpace(unsigned short w) {
     return w != 0xFFFF && MuPlatform::IsSpaceUnit(w);
 }
 
-bool InSet(const std::u16string &set, unsigned short w) { return w != 0 && set.find(w) != std::u16string::npos; }
+bool InSet(const std::u16string &set, unsigned short w) {
+    return w != 0 && set.find(w) != std::u16string::npos;
+}
 
 unsigned short Lower(unsigned short w) { return w >= 'A' && w <= 'Z' ? w + 32 : w; }
 unsigned short Upper(unsigned short w) { return w >= 'a' && w <= 'z' ? w - 32 : w; }
@@ -121,9 +126,9 @@ Model ReplacedUpTo(const Model &m, const std::u16string &old, const std::u16stri
     return out + m.substr(nFrom);
 }
 
-void Expect(bool bCondition, const char *pszOperation, const std::string &what) {
-    if (!bCondition) MuFuzz::Fail(__FILE__, __LINE__, std::string(pszOperation) + ": " + what);
-}
+// A disagreement with the model, reported with the operation's name.
+#define EXPECT_MODEL(condition, pszOperation, what) \
+    FUZZ_CHECK(condition, std::string(pszOperation) + ": " + (what))
 
 // One run of the program; the string and the model must agree after each
 // operation.
@@ -140,7 +145,7 @@ void RunProgram(MuFuzz::Input &input) {
     DWORD dwWalk = 0;
     Program program(input);
 
-    while (!input.AtEnd()) {
+    while (!input.AtEnd() && m.size() <= kMaxText) {
         const uint8_t bOperation = input.Byte();
         const unsigned long ulFailing = (bOperation & 0x80) ? (input.Byte() % 4) + 1 : 0;
         const Model before = m;
@@ -206,7 +211,8 @@ void RunProgram(MuFuzz::Input &input) {
                 const unsigned long ul = arm();
                 nResult = s.Replace(wOld, wNew);
                 dwError = disarm(ul);
-                for (size_t i = 0; i < FirstZero(before); ++i)
+                const size_t nZero = FirstZero(before);
+                for (size_t i = 0; i < nZero; ++i)
                     if (m[i] == wOld) m[i] = wNew;
                 nExpected = 1;
                 dwExpected = 0;
@@ -216,6 +222,8 @@ void RunProgram(MuFuzz::Input &input) {
                 pszName = "Replace(text)";
                 const TextOperand old = program.Text(m);
                 const TextOperand with = program.Text(m);
+                if (!old.text.empty() && Occurrences(before, old.text).size() * with.text.size() > kMaxText)
+                    continue;
                 const unsigned long ul = arm();
                 nResult = s.Replace(old.Pointer(s), with.Pointer(s));
                 dwError = disarm(ul);
@@ -229,8 +237,8 @@ void RunProgram(MuFuzz::Input &input) {
                     bool bPartial = false;
                     for (size_t c = 0; (c == 0 || c < cFound) && !bPartial; ++c)
                         bPartial = Text(s) == ReplacedUpTo(before, old.text, with.text, c);
-                    Expect(bPartial && nResult == 0 && dwError == ERROR_OUTOFMEMORY, pszName,
-                           MuFuzz::Escape(Text(s)));
+                    EXPECT_MODEL(bPartial && nResult == 0 && dwError == ERROR_OUTOFMEMORY, pszName,
+                                 MuFuzz::Escape(Text(s)));
                     m = Text(s);
                     bFailed = false;  // checked here
                     nExpected = nResult;
@@ -309,8 +317,9 @@ void RunProgram(MuFuzz::Input &input) {
                 if (nDelimiter == nZero) {
                     // The whole string, as a copy: its length, and its text up
                     // to the first zero (what follows is not fixed).
-                    Expect(MuFuzz::FieldsOf(token).dwLength == m.size() || bFailed, pszName, "token length");
-                    Expect(MuFuzz::TextToZero(token) == UpToZero(m) || bFailed, pszName, "token");
+                    EXPECT_MODEL(MuFuzz::FieldsOf(token).dwLength == m.size() || bFailed, pszName,
+                                 "token length");
+                    EXPECT_MODEL(MuFuzz::TextToZero(token) == UpToZero(m) || bFailed, pszName, "token");
                     tokenModel = bFailed ? tokenModel : Text(token);
                     m.clear();
                 } else {
@@ -346,7 +355,8 @@ void RunProgram(MuFuzz::Input &input) {
                     }
                 }
                 if (bFailed) dwWanted = dwGiven;
-                Expect(dwPosition == dwWanted, pszName, std::to_string(dwPosition) + " " + std::to_string(dwWanted));
+                EXPECT_MODEL(dwPosition == dwWanted, pszName,
+                             std::to_string(dwPosition) + " " + std::to_string(dwWanted));
                 dwWalk = dwPosition;
                 break;
             }
@@ -411,9 +421,10 @@ void RunProgram(MuFuzz::Input &input) {
                     // Behind the first zero; the units after the appended text
                     // up to the new length are not fixed.
                     const Model got = Text(s);
-                    Expect(bFailed || (got.size() == m.size() + text.text.size() &&
-                                       got.substr(0, nZero + text.text.size()) == m.substr(0, nZero) + text.text),
-                           pszName, MuFuzz::Escape(got));
+                    EXPECT_MODEL(bFailed || (got.size() == m.size() + text.text.size() &&
+                                             got.substr(0, nZero + text.text.size()) ==
+                                                 m.substr(0, nZero) + text.text),
+                                 pszName, MuFuzz::Escape(got));
                     if (!bFailed) m = got;
                 }
                 break;
@@ -448,8 +459,9 @@ void RunProgram(MuFuzz::Input &input) {
                     MidOf(m, dwStart, dwCount), MidOf(m, dwStart, dwLength - dwStart)};
                 const CMuString *apGot[4] = {&strLeft, &strRight, &strMid, &strMidRest};
                 for (int k = 0; k < 4; ++k)
-                    Expect(Text(*apGot[k]) == pieces[k] || (bFailed && Text(*apGot[k]).empty()), pszName,
-                           MuFuzz::Escape(Text(*apGot[k])) + " for " + MuFuzz::Escape(pieces[k]));
+                    EXPECT_MODEL(Text(*apGot[k]) == pieces[k] || (bFailed && Text(*apGot[k]).empty()),
+                                 pszName,
+                                 MuFuzz::Escape(Text(*apGot[k])) + " for " + MuFuzz::Escape(pieces[k]));
                 bFailed = false;  // no code either way
                 break;
             }
@@ -464,36 +476,38 @@ void RunProgram(MuFuzz::Input &input) {
                 for (int bSet = 0; bSet < 2; ++bSet) {
                     dwIndex = 12345;
                     SetLastError(kUntouched);
-                    const int n = bSet ? s.FindOneOf(text.Pointer(s), &dwIndex, dwStart) : s.Find(w, &dwIndex, dwStart);
+                    const int n =
+                        bSet ? s.FindOneOf(text.Pointer(s), &dwIndex, dwStart) : s.Find(w, &dwIndex, dwStart);
                     if (dwStart > m.size()) {
-                        Expect(n == 0 && dwIndex == 12345 && GetLastError() == ERROR_INVALID_PARAMETER, "Find start",
-                               std::to_string(dwIndex));
+                        EXPECT_MODEL(n == 0 && dwIndex == 12345 && GetLastError() == ERROR_INVALID_PARAMETER,
+                                     "Find start", std::to_string(dwIndex));
                         continue;
                     }
                     size_t nAt = dwStart;
-                    while (nAt < m.size() && m[nAt] != 0 && !(bSet ? InSet(text.text, m[nAt]) : m[nAt] == w)) ++nAt;
+                    while (nAt < m.size() && m[nAt] != 0 && !(bSet ? InSet(text.text, m[nAt]) : m[nAt] == w))
+                        ++nAt;
                     const bool bFound = nAt < m.size() && m[nAt] != 0;
                     const DWORD dwWanted = bFound ? static_cast<DWORD>(nAt) : static_cast<DWORD>(nAt) - 1;
-                    Expect(n == (bFound ? 1 : 0) && dwIndex == dwWanted && GetLastError() == 0,
-                           bSet ? "FindOneOf" : "Find(character)", std::to_string(dwIndex));
+                    EXPECT_MODEL(n == (bFound ? 1 : 0) && dwIndex == dwWanted && GetLastError() == 0,
+                                 bSet ? "FindOneOf" : "Find(character)", std::to_string(dwIndex));
                 }
                 // Find for a text.
                 dwIndex = 12345;
                 SetLastError(kUntouched);
                 int n = s.Find(text.Pointer(s), &dwIndex, dwStart);
                 if (text.bNull || dwStart > m.size()) {
-                    Expect(n == 0 && dwIndex == 12345 && GetLastError() == ERROR_INVALID_PARAMETER, "Find(text)",
-                           "rejected");
+                    EXPECT_MODEL(n == 0 && dwIndex == 12345 && GetLastError() == ERROR_INVALID_PARAMETER,
+                                 "Find(text)", "rejected");
                 } else {
                     // As wcsstr from the start: up to the next zero unit; an
                     // empty text matches at the start itself.
                     const size_t nAt = UpToZero(m.substr(dwStart)).find(text.text);
                     if (nAt != Model::npos) {
-                        Expect(n == 1 && dwIndex == dwStart + nAt && GetLastError() == 0, "Find(text)",
-                               std::to_string(dwIndex));
+                        EXPECT_MODEL(n == 1 && dwIndex == dwStart + nAt && GetLastError() == 0, "Find(text)",
+                                     std::to_string(dwIndex));
                     } else {
-                        Expect(n == 0 && dwIndex == kAllOnes && GetLastError() == kUntouched, "Find(text)",
-                               "not found");
+                        EXPECT_MODEL(n == 0 && dwIndex == kAllOnes && GetLastError() == kUntouched,
+                                     "Find(text)", "not found");
                     }
                 }
                 // The reverse searches cover the stored length.
@@ -503,21 +517,24 @@ void RunProgram(MuFuzz::Input &input) {
                     n = bSet ? s.ReverseFindOneOf(text.Pointer(s), &dwIndex) : s.ReverseFind(w, &dwIndex);
                     size_t nAt = m.size();
                     while (nAt > 0 && !(bSet ? InSet(text.text, m[nAt - 1]) : m[nAt - 1] == w)) --nAt;
-                    Expect(n == (nAt > 0 ? 1 : 0) && dwIndex == (nAt > 0 ? nAt - 1 : 0) && GetLastError() == 0,
-                           bSet ? "ReverseFindOneOf" : "ReverseFind", std::to_string(dwIndex));
+                    EXPECT_MODEL(
+                        n == (nAt > 0 ? 1 : 0) && dwIndex == (nAt > 0 ? nAt - 1 : 0) && GetLastError() == 0,
+                        bSet ? "ReverseFindOneOf" : "ReverseFind", std::to_string(dwIndex));
                 }
                 // The counts, up to the first zero, without overlap.
                 SetLastError(kUntouched);
                 const DWORD dwCount = s.GetNbOccurrences(w);
-                Expect(dwCount == DWORD(std::count(m.begin(), m.begin() + long(nZero), w)) && GetLastError() == kUntouched,
-                       "GetNbOccurrences(character)", std::to_string(dwCount));
+                EXPECT_MODEL(dwCount == DWORD(std::count(m.begin(), m.begin() + long(nZero), w)) &&
+                                 GetLastError() == kUntouched,
+                             "GetNbOccurrences(character)", std::to_string(dwCount));
                 SetLastError(kUntouched);
                 const DWORD dwTexts = s.GetNbOccurrences(text.Pointer(s));
                 if (text.bNull || text.text.empty())
-                    Expect(dwTexts == 0 && GetLastError() == ERROR_INVALID_PARAMETER, "GetNbOccurrences(text)", "");
+                    EXPECT_MODEL(dwTexts == 0 && GetLastError() == ERROR_INVALID_PARAMETER,
+                                 "GetNbOccurrences(text)", "");
                 else
-                    Expect(dwTexts == Occurrences(m, text.text).size() && GetLastError() == kUntouched,
-                           "GetNbOccurrences(text)", std::to_string(dwTexts));
+                    EXPECT_MODEL(dwTexts == Occurrences(m, text.text).size() && GetLastError() == kUntouched,
+                                 "GetNbOccurrences(text)", std::to_string(dwTexts));
                 SetLastError(kUntouched);
                 dwError = kUntouched;
                 break;
@@ -528,7 +545,8 @@ void RunProgram(MuFuzz::Input &input) {
                 SetLastError(kUntouched);
                 bUpper ? s.MakeUpper() : s.MakeLower();
                 dwError = GetLastError();
-                for (size_t i = 0; i < FirstZero(before); ++i) m[i] = bUpper ? Upper(m[i]) : Lower(m[i]);
+                const size_t nZero = FirstZero(before);
+                for (size_t i = 0; i < nZero; ++i) m[i] = bUpper ? Upper(m[i]) : Lower(m[i]);
                 break;
             }
             case 19: {
@@ -541,9 +559,9 @@ void RunProgram(MuFuzz::Input &input) {
                 const int nNoCase = s.CompareNoCase(text.Pointer(s));
                 dwError = GetLastError();
                 if (text.bNull) {
-                    Expect(nCompare == -1 && nNoCase == -1 && dwCompare == ERROR_INVALID_PARAMETER &&
-                               dwError == ERROR_INVALID_PARAMETER,
-                           pszName, "null");
+                    EXPECT_MODEL(nCompare == -1 && nNoCase == -1 && dwCompare == ERROR_INVALID_PARAMETER &&
+                                     dwError == ERROR_INVALID_PARAMETER,
+                                 pszName, "null");
                     dwExpected = ERROR_INVALID_PARAMETER;
                     break;
                 }
@@ -553,8 +571,9 @@ void RunProgram(MuFuzz::Input &input) {
                 while (i < a.size() && Lower(a[i]) == Lower(i < b.size() ? b[i] : 0)) ++i;
                 const int nWantedNoCase =
                     int(Lower(i < a.size() ? a[i] : 0)) - int(Lower(i < b.size() ? b[i] : 0));
-                Expect(nCompare == nWanted && dwCompare == kUntouched, "Compare", std::to_string(nCompare));
-                Expect(nNoCase == nWantedNoCase, "CompareNoCase", std::to_string(nNoCase));
+                EXPECT_MODEL(nCompare == nWanted && dwCompare == kUntouched, "Compare",
+                             std::to_string(nCompare));
+                EXPECT_MODEL(nNoCase == nWantedNoCase, "CompareNoCase", std::to_string(nNoCase));
                 break;
             }
         }
@@ -563,18 +582,19 @@ void RunProgram(MuFuzz::Input &input) {
         FUZZ_INVARIANTS(token);
         if (bFailed) {
             // An exhausted heap: the objects as they were, and 14.
-            Expect(Text(s) == before && Text(token) == tokenBefore, pszName, "changed by a failed allocation");
-            Expect(MuFuzz::FieldsOf(s).dwCapacity == dwCapacityBefore, pszName, "capacity");
-            Expect(nResult == 0 && dwError == ERROR_OUTOFMEMORY, pszName, std::to_string(dwError));
+            EXPECT_MODEL(Text(s) == before && Text(token) == tokenBefore, pszName,
+                         "changed by a failed allocation");
+            EXPECT_MODEL(MuFuzz::FieldsOf(s).dwCapacity == dwCapacityBefore, pszName, "capacity");
+            EXPECT_MODEL(nResult == 0 && dwError == ERROR_OUTOFMEMORY, pszName, std::to_string(dwError));
             m = before;
             tokenModel = tokenBefore;
             continue;
         }
-        Expect(Text(s) == m, pszName, MuFuzz::Escape(Text(s)) + " instead of " + MuFuzz::Escape(m));
-        Expect(Text(token) == tokenModel, pszName,
-               "token " + MuFuzz::Escape(Text(token)) + " instead of " + MuFuzz::Escape(tokenModel));
-        Expect(nResult == nExpected, pszName, "result " + std::to_string(nResult));
-        Expect(dwError == dwExpected, pszName, "last-error " + std::to_string(dwError));
+        EXPECT_MODEL(Text(s) == m, pszName, MuFuzz::Escape(Text(s)) + " instead of " + MuFuzz::Escape(m));
+        EXPECT_MODEL(Text(token) == tokenModel, pszName,
+                     "token " + MuFuzz::Escape(Text(token)) + " instead of " + MuFuzz::Escape(tokenModel));
+        EXPECT_MODEL(nResult == nExpected, pszName, "result " + std::to_string(nResult));
+        EXPECT_MODEL(dwError == dwExpected, pszName, "last-error " + std::to_string(dwError));
     }
 }
 

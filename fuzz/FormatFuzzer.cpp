@@ -267,7 +267,8 @@ void Check(const Caller &call, size_t cPrefix) {
         FUZZ_CHECK(dwError == 0, std::to_string(dwError));
     } else {
         FUZZ_CHECK(nResult == 0, std::to_string(nResult));
-        FUZZ_CHECK(dwError == ERROR_INVALID_PARAMETER || dwError == ERROR_OUTOFMEMORY, std::to_string(dwError));
+        FUZZ_CHECK(dwError == ERROR_INVALID_PARAMETER || dwError == ERROR_OUTOFMEMORY,
+                   std::to_string(dwError));
         FUZZ_CHECK(output.empty() && MuFuzz::FieldsOf(strFresh).dwCapacity == 4, MuFuzz::Escape(output));
     }
 

@@ -66,8 +66,8 @@ void CheckInvariants(const CMuString &str, const char *pszFile, int nLine, const
 
 }  // namespace MuFuzz
 
-#define FUZZ_CHECK(condition, what)                                                         \
-    do {                                                                                    \
+#define FUZZ_CHECK(condition, what)                                                                  \
+    do {                                                                                             \
         if (!(condition)) ::MuFuzz::Fail(__FILE__, __LINE__, std::string(#condition ": ") + (what)); \
     } while (0)
 #define FUZZ_INVARIANTS(str) ::MuFuzz::CheckInvariants((str), __FILE__, __LINE__, #str)

@@ -10,8 +10,9 @@
 // come back by value; the length recounted where the shell rewrote the text;
 // the object unchanged by the tests and the decompositions; a few answers
 // that hold for every text (a backslash at the end after AddBackslash, the
-// extension gone after RemoveExtension, CompactPathEx within its maximum);
-// a failed allocation reported as 14; no block left behind.
+// text up to the last dot or backslash after RemoveExtension and
+// RemoveFileSpec, CompactPathEx never lengthening the path); a failed
+// allocation reported as 14; no block left behind.
 #include <CMuPathString.h>
 
 #include <functional>
@@ -60,7 +61,8 @@ const std::vector<Operation> &Operations() {
          [](CMuPathString &p, const Arguments &) {
              const std::u16string before = Text(p);
              p.RemoveBackslash();
-             if (EndsWith(before, u'\\')) FUZZ_CHECK(Text(p) == before.substr(0, before.size() - 1), "one fewer");
+             if (EndsWith(before, u'\\'))
+                 FUZZ_CHECK(Text(p) == before.substr(0, before.size() - 1), "one fewer");
          }},
         {"AddExtension", false, [](CMuPathString &p, const Arguments &a) { p.AddExtension(W(a.argument)); }},
         {"RemoveExtension", false,
@@ -72,7 +74,8 @@ const std::vector<Operation> &Operations() {
              const bool bExtension = nLast != std::u16string::npos && before[nLast] == u'.';
              FUZZ_CHECK(Text(p) == (bExtension ? before.substr(0, nLast) : before), MuFuzz::Escape(Text(p)));
          }},
-        {"RenameExtension", false, [](CMuPathString &p, const Arguments &a) { p.RenameExtension(W(a.argument)); }},
+        {"RenameExtension", false,
+         [](CMuPathString &p, const Arguments &a) { p.RenameExtension(W(a.argument)); }},
         {"RemoveFileSpec", false,
          [](CMuPathString &p, const Arguments &) {
              // Up to the last backslash.
@@ -107,10 +110,9 @@ const std::vector<Operation> &Operations() {
              const std::u16string before = Text(p);
              const unsigned uMax = a.uNumber2 % 300;
              p.CompactPathEx(uMax);
-             // Never longer than the path, and within the maximum whenever
-             // the shell shortened it.
+             // Never longer than the path (the shell's answer may be: it
+             // keeps the file name whole).
              FUZZ_CHECK(Text(p).size() <= before.size(), MuFuzz::Escape(Text(p)));
-             if (Text(p) != before) FUZZ_CHECK(Text(p).size() < uMax, MuFuzz::Escape(Text(p)));
          }},
         {"MakeShortPath", false,
          [](CMuPathString &p, const Arguments &) {
@@ -205,8 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t cData) {
                 // report it (the tests' copies in the last row excepted).
                 if (std::string(operation.pszName) != "copy and assignment" &&
                     std::string(operation.pszName) != "RelativePathTo")
-                    FUZZ_CHECK(dwError == ERROR_OUTOFMEMORY, std::string(operation.pszName) + " " +
-                                                                 std::to_string(dwError));
+                    FUZZ_CHECK(dwError == ERROR_OUTOFMEMORY,
+                               std::string(operation.pszName) + " " + std::to_string(dwError));
             }
         }
         FUZZ_CHECK(MuTestLiveBlocks() == lLive, std::string("blocks left behind by ") + operation.pszName);

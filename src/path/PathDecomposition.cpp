@@ -46,7 +46,8 @@ CMuPathString CMuPathString::FindFileName() {
         } else {
             // Copied straight into the result, as assigning the name would:
             // a piece that cannot be made must not pass for an empty name.
-            const DWORD dwName = static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwStart, dwIndex - dwStart));
+            const DWORD dwName =
+                static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwStart, dwIndex - dwStart));
             if (Result.Grow(dwName + 1)) {
                 memcpy(Result.pszBuffer, pszBuffer + dwStart, dwName * sizeof(unsigned short));
                 Result.pszBuffer[dwName] = 0;

@@ -24,8 +24,7 @@ struct Step {
 };
 
 const Step kSteps[] = {
-    {"GetAt past the length", 1413,
-     [](CMuString &str, CMuString &) { return str.GetAt(99) == 0; }},
+    {"GetAt past the length", 1413, [](CMuString &str, CMuString &) { return str.GetAt(99) == 0; }},
     {"GetAt", 0, [](CMuString &str, CMuString &) { return str.GetAt(0) == u'a'; }},
     {"Insert past the length", 87, [](CMuString &str, CMuString &) { return str.Insert(u'x', 99) == 0; }},
     {"Find(null text)", 87,
@@ -33,12 +32,13 @@ const Step kSteps[] = {
          DWORD dwIndex = 0;
          return str.Find(static_cast<const unsigned short *>(nullptr), &dwIndex, 0) == 0;
      }},
-    {"Compare (sets nothing)", kKeeps, [](CMuString &str, CMuString &) { return str.Compare(W(u"zzz")) < 0; }},
+    {"Compare (sets nothing)", kKeeps,
+     [](CMuString &str, CMuString &) { return str.Compare(W(u"zzz")) < 0; }},
     {"GetToken past the last", 1168,
      [](CMuString &str, CMuString &token) { return str.GetToken(W(u" "), token, DWORD(9)) == 0; }},
-    {"Mid (sets nothing)", kKeeps,
-     [](CMuString &str, CMuString &) { return Text(str.Mid(1, 2)) == u"bc"; }},
-    {"Format(%n)", 87, [](CMuString &, CMuString &token) {
+    {"Mid (sets nothing)", kKeeps, [](CMuString &str, CMuString &) { return Text(str.Mid(1, 2)) == u"bc"; }},
+    {"Format(%n)", 87,
+     [](CMuString &, CMuString &token) {
          int n = 0;
          return token.Format(W(u"%d%n"), 1, &n) == 0;
      }},
@@ -68,7 +68,8 @@ const Step kSteps[] = {
          strNone += W(u"x");
          return strNone.GetLength() == 0;
      }},
-    {"ExtractToken", 0, [](CMuString &, CMuString &token) {
+    {"ExtractToken", 0,
+     [](CMuString &, CMuString &token) {
          CMuString strWords(W(u"one two"));
          return strWords.ExtractToken(W(u" "), token) == 1 && Text(token) == u"one";
      }},

@@ -9,7 +9,8 @@
 // A row is one operation: the texts its two strings start from (the
 // subject, and a second string serving as token, source or argument), what
 // is done to them before the heap is armed, the call, and what a failed
-// allocation leaves.
+// allocation leaves. The tables stay out of clang-format, which would spread
+// each row over six lines.
 #include <stdarg.h>
 
 #include <CMuPathString.h>
@@ -280,8 +281,8 @@ void Sweep(const Row &row) {
     ASSERT_GT(reference.cRequests, 0u) << "the call allocates nothing: no row for it here";
     EXPECT_EQ(MuTestLiveBlocks(), lLive);
     for (unsigned long ulFailing = 1;; ++ulFailing) {
-        SCOPED_TRACE("allocation " + std::to_string(ulFailing) + " of " + std::to_string(reference.cRequests) +
-                     " fails");
+        SCOPED_TRACE("allocation " + std::to_string(ulFailing) + " of " +
+                     std::to_string(reference.cRequests) + " fails");
         const Run run = RunOnce(row, ulFailing);
         EXPECT_EQ(MuTestLiveBlocks(), lLive) << "blocks left behind";
         if (ulFailing > reference.cRequests) {
@@ -313,11 +314,14 @@ const char16_t kSeven[] = u"C:\\abcd";
 const char16_t kNone[] = u"";
 
 TEST(AllocationSweep, Construction) {
+    // clang-format off
     SweepAll({
         {"CMuString()", kNone, kNone, {}, [](CMuPathString &, CMuPathString &) { return Piece(CMuString()); },
          NoBuffer()},
         {"CMuString(const CMuString &)", kNone, u"abcdefghij", {},
-         [](CMuPathString &, CMuPathString &o) { return Piece(CMuString(static_cast<const CMuString &>(o))); },
+         [](CMuPathString &, CMuPathString &o) {
+             return Piece(CMuString(static_cast<const CMuString &>(o)));
+         },
          NoBuffer()},
         {"CMuString(text)", kNone, kNone, {},
          [](CMuPathString &, CMuPathString &) { return Piece(CMuString(W(u"abcdefghij"))); }, NoBuffer()},
@@ -328,16 +332,21 @@ TEST(AllocationSweep, Construction) {
         {"CMuPathString(const CMuPathString &)", kNone, u"C:\\dir\\file", {},
          [](CMuPathString &, CMuPathString &o) { return Piece(CMuPathString(o)); }, NoBuffer()},
         {"CMuPathString(const CMuString &)", kNone, u"C:\\dir", {},
-         [](CMuPathString &, CMuPathString &o) { return Piece(CMuPathString(static_cast<const CMuString &>(o))); },
+         [](CMuPathString &, CMuPathString &o) {
+             return Piece(CMuPathString(static_cast<const CMuString &>(o)));
+         },
          NoBuffer()},
         {"CMuPathString(text)", kNone, kNone, {},
-         [](CMuPathString &, CMuPathString &) { return Piece(CMuPathString(W(u"C:\\dir\\file"))); }, NoBuffer()},
+         [](CMuPathString &, CMuPathString &) { return Piece(CMuPathString(W(u"C:\\dir\\file"))); },
+         NoBuffer()},
         {"CMuPathString(narrow text)", kNone, kNone, {},
          [](CMuPathString &, CMuPathString &) { return Piece(CMuPathString("C:\\dir\\file")); }, NoBuffer()},
     });
+    // clang-format on
 }
 
 TEST(AllocationSweep, Assignment) {
+    // clang-format off
     SweepAll({
         {"operator=(const CMuString &)", kAbc, u"abcdefghij", {},
          [](CMuPathString &s, CMuPathString &o) {
@@ -358,9 +367,11 @@ TEST(AllocationSweep, Assignment) {
          },
          Unchanged(0, 14)},
     });
+    // clang-format on
 }
 
 TEST(AllocationSweep, NarrowTextAndResources) {
+    // clang-format off
     SweepAll({
         {"operator const char *", u"abcdefgh", kNone, {},
          [](CMuPathString &s, CMuPathString &) {
@@ -380,9 +391,11 @@ TEST(AllocationSweep, NarrowTextAndResources) {
         {"LoadStringW", kNone, kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Result(s.LoadStringW(IDS_FOUR)); }, Unchanged(0, 14)},
     });
+    // clang-format on
 }
 
 TEST(AllocationSweep, Formatting) {
+    // clang-format off
     SweepAll({
         {"Format", u"ab", kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Result(s.Format(W(u"%d-%s"), 12345, W(u"wxyz"))); },
@@ -401,10 +414,12 @@ TEST(AllocationSweep, Formatting) {
          [](CMuPathString &s, CMuPathString &) { return Result(s.Format(W(u"%400d|%ls"), 7, W(u"end"))); },
          Unchanged(0, 14)},
     });
+    // clang-format on
 }
 
 TEST(AllocationSweep, Tokenizing) {
     // The token starts as u"t" (capacity 4): a longer token makes it grow.
+    // clang-format off
     SweepAll({
         {"ExtractToken", u"first second", u"t", {},
          [](CMuPathString &s, CMuPathString &o) { return Result(s.ExtractToken(W(u" "), o)); },
@@ -437,10 +452,12 @@ TEST(AllocationSweep, Tokenizing) {
          },
          Unchanged(0, 14)},
     });
+    // clang-format on
 }
 
 TEST(AllocationSweep, Substrings) {
     // No code is set: an empty piece is all that tells the failure.
+    // clang-format off
     SweepAll({
         {"Left", u"abcdefghij", kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Piece(s.Left(5)); }, EmptyPiece(kUntouched)},
@@ -453,9 +470,11 @@ TEST(AllocationSweep, Substrings) {
         {"Mid, empty piece", u"abcdefghij", kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Piece(s.Mid(10)); }, EmptyPiece(kUntouched)},
     });
+    // clang-format on
 }
 
 TEST(AllocationSweep, InsertionAndReplacement) {
+    // clang-format off
     SweepAll({
         {"Insert(character)", kAbc, kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Result(s.Insert(u'x', 1)); }, Unchanged(0, 14)},
@@ -484,9 +503,11 @@ TEST(AllocationSweep, InsertionAndReplacement) {
          },
          Unchanged(0, 14)},
     });
+    // clang-format on
 }
 
 TEST(AllocationSweep, Concatenation) {
+    // clang-format off
     SweepAll({
         {"operator+=(text)", kAbc, kNone, {},
          [](CMuPathString &s, CMuPathString &) {
@@ -519,14 +540,17 @@ TEST(AllocationSweep, Concatenation) {
          [](CMuPathString &s, CMuPathString &) { return Piece(s + static_cast<const unsigned short *>(s)); },
          CopyOrNoBuffer()},
     });
+    // clang-format on
 }
 
 TEST(AllocationSweep, PathEditing) {
+    // clang-format off
     SweepAll({
         {"AddBackslash", kSeven, kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Result(s.AddBackslash()); }, Unchanged(0, 14)},
         {"AddExtension", kSeven, kNone, {},
-         [](CMuPathString &s, CMuPathString &) { return Result(s.AddExtension(W(u".txt"))); }, Unchanged(0, 14)},
+         [](CMuPathString &s, CMuPathString &) { return Result(s.AddExtension(W(u".txt"))); },
+         Unchanged(0, 14)},
         {"RenameExtension", u"a.txt", kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Result(s.RenameExtension(W(u"longer"))); },
          Unchanged(0, 14)},
@@ -550,6 +574,7 @@ TEST(AllocationSweep, PathEditing) {
          },
          Unchanged(0, 14)},
     });
+    // clang-format on
 }
 
 TEST(AllocationSweep, PathDecomposition) {
@@ -558,6 +583,7 @@ TEST(AllocationSweep, PathDecomposition) {
     const char *pszPath = getenv("PATH");
     const std::string saved = pszPath ? pszPath : "";
     SetEnvironment("PATH", dir.NativePath() + TempDirectory::PathListSeparator() + saved);
+    // clang-format off
     SweepAll({
         {"FindExtension", u"C:\\dir\\report.text", kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Piece(s.FindExtension()); }, EmptyPiece(14)},
@@ -583,6 +609,7 @@ TEST(AllocationSweep, PathDecomposition) {
          },
          EmptyPieceAsTheShellLeft()},
     });
+    // clang-format on
     SetEnvironment("PATH", saved);
 }
 
@@ -605,15 +632,32 @@ TEST(AllocationSweep, TheOtherOperationsNeverAllocate) {
         {"CMuStringLessNoCase", [&] { static_cast<void>(CMuStringLessNoCase()(path, other)); }},
         {"GetAt, SetAt", [&] { path.SetAt(path.GetAt(3), 3); }},
         {"operator=(character)", [&] { static_cast<CMuString &>(other) = u'x'; }},
-        {"MakeUpper, MakeLower", [&] { path.MakeUpper(); path.MakeLower(); }},
+        {"MakeUpper, MakeLower",
+         [&] {
+             path.MakeUpper();
+             path.MakeLower();
+         }},
         {"Replace(character)", [&] { path.Replace(u'/', u'\\'); }},
         {"Replace(text, shorter)", [&] { path.Replace(W(u"dir"), W(u"d")); }},
-        {"TrimLeft(set), TrimRight(set)", [&] { path.TrimLeft(W(u"#")); path.TrimRight(W(u"#")); }},
-        {"TrimLeft(character), TrimRight(character)", [&] { path.TrimLeft(u'#'); path.TrimRight(u'#'); }},
+        {"TrimLeft(set), TrimRight(set)",
+         [&] {
+             path.TrimLeft(W(u"#"));
+             path.TrimRight(W(u"#"));
+         }},
+        {"TrimLeft(character), TrimRight(character)",
+         [&] {
+             path.TrimLeft(u'#');
+             path.TrimRight(u'#');
+         }},
         {"RemoveBlanks (TrimLeft, TrimRight)", [&] { path.RemoveBlanks(); }},
         {"UnquoteSpaces", [&] { path.UnquoteSpaces(); }},
         {"CompactPathEx", [&] { path.CompactPathEx(12); }},
-        {"IsRelative, MatchSpec, IsPrefix", [&] { path.IsRelative(); path.MatchSpec(W(u"*.txt")); path.IsPrefix(W(u"C:")); }},
+        {"IsRelative, MatchSpec, IsPrefix",
+         [&] {
+             path.IsRelative();
+             path.MatchSpec(W(u"*.txt"));
+             path.IsPrefix(W(u"C:"));
+         }},
         {"RemoveExtension", [&] { path.RemoveExtension(); }},
         {"RemoveFileSpec", [&] { path.RemoveFileSpec(); }},
         {"RemoveBackslash", [&] { path.RemoveBackslash(); }},

@@ -23,6 +23,51 @@ void *HeapAllocate(size_t cbSize) noexcept;
 void *HeapReAllocate(void *pBlock, size_t cbSize) noexcept;
 void HeapRelease(void *pBlock) noexcept;
 
+// The system locations and names below behave as the Windows services of
+// the same names: arguments, results, what is written into the buffer and
+// the last-error code. Each first asks the calling thread's replacements
+// (ServiceOverrides.h), so tests reach their failure paths for real. On
+// POSIX, README.md says what stands in for each location.
+
+// Modules (GetModuleHandleW, GetModuleFileNameW). A handle names a module
+// already loaded in the process, without keeping it loaded; the null handle
+// is the program's executable. Not loaded: null with last-error 126.
+typedef struct ModuleTag *ModuleHandle;
+ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept;
+// The module's full file name, terminated: its length; too small a buffer
+// gets nSize - 1 units and the terminator, result nSize, last-error 122.
+DWORD GetModuleFileNameW(ModuleHandle hModule, unsigned short *pszFileName, DWORD nSize) noexcept;
+
+// The Windows, system and 32-bit system directories: the length written
+// with its terminator, or, when uSize is too small, the size needed
+// (terminator included) with nothing written.
+unsigned GetWindowsDirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept;
+unsigned GetSystemDirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept;
+unsigned GetSystemWow64DirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept;
+
+// A special folder (CSIDL_* with CSIDL_FLAG_* bits; SHGFP_TYPE_* flags)
+// into a buffer of MAX_PATH units. S_OK, or a failure code: E_INVALIDARG
+// for an identifier or flags the shell does not know,
+// HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) for a folder that does not
+// exist and is not to be created. The access token is not used on POSIX.
+HRESULT SHGetFolderPathW(HWND hwndOwner, int nFolder, void *hToken, DWORD dwFlags,
+                         unsigned short *pszPath) noexcept;
+
+// Names, with *pnSize the room offered on entry. On success the size is the
+// name's length, terminator excluded, except for GetUserNameW, where it is
+// included. Too little room: FALSE, *pnSize = room needed (terminator
+// included), last-error 111 (GetComputerNameW), 234 (GetComputerNameExW)
+// or 122 (GetUserNameW). An unknown name format: FALSE with 87.
+BOOL GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept;
+BOOL GetComputerNameExW(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize) noexcept;
+BOOL GetUserNameW(unsigned short *pszBuffer, DWORD *pcbBuffer) noexcept;
+
+// Window text: its length, and a copy of at most nMaxCount - 1 units and a
+// terminator, returning the units copied. An invalid window (or, on POSIX,
+// no X display): 0 with last-error 1400.
+int GetWindowTextLengthW(HWND hWnd) noexcept;
+int GetWindowTextW(HWND hWnd, unsigned short *pszString, int nMaxCount) noexcept;
+
 }  // namespace MuPlatform
 
 #endif  // MU_PLATFORM_H

@@ -82,14 +82,28 @@ public:
     DWORD GetNbOccurrences(unsigned short wChar) const;
     DWORD GetNbOccurrences(const unsigned short *pszText) const;
 
-    // Tokenizing with a set of delimiter characters.
+    // Tokenizing with a set of delimiter characters (null or empty: none).
+    // Tokens are the runs of non-delimiters; a leading delimiter first gives
+    // one empty token in ExtractToken and the walk, never by number.
+    //   ExtractToken: moves the first token out of this string, with the
+    //     delimiters behind it; 0 when the string is empty. Last-error 0.
+    //   GetToken(..., &dwPosition): the token at *pdwPosition, which moves
+    //     past it and its delimiters; 0 once it is not below the length.
+    //     Last-error 0.
+    //   GetToken(..., dwTokenNumber): token n (1 = first; 0 gives an empty
+    //     token); 0 with 87 on an empty string, 1168 past the last token.
+    // On failure the token, the position and the string are unchanged; a
+    // null position or this string as its own token: 0 with 87; no room
+    // for the token: 0 with 14.
     int ExtractToken(const unsigned short *pszDelimiters, CMuString &strToken);
     int GetToken(const unsigned short *pszDelimiters, CMuString &strToken, DWORD *pdwPosition);
     int GetToken(const CMuString &strDelimiters, CMuString &strToken, DWORD *pdwPosition);
     int GetToken(const unsigned short *pszDelimiters, CMuString &strToken, DWORD dwTokenNumber);
     int GetToken(const CMuString &strDelimiters, CMuString &strToken, DWORD dwTokenNumber);
 
-    // Trimming: white space, one character, or a set of characters.
+    // Trimming in place: white space (9-13, 32, 160 and the units from 256 up
+    // that Windows classes as space), one character, or a set of characters.
+    // Only the set forms set last-error: 0, unless the string was empty.
     void TrimLeft();
     void TrimLeft(unsigned short wChar);
     void TrimLeft(const unsigned short *pszSet);
@@ -97,17 +111,26 @@ public:
     void TrimRight(unsigned short wChar);
     void TrimRight(const unsigned short *pszSet);
 
-    // Substrings, as new strings; this one is unchanged.
+    // Substrings, as new strings; this one is unchanged. Pieces end at a
+    // zero stored inside the text. A start beyond the length, or no room for
+    // the piece, gives an empty string. Last-error untouched.
     CMuString Left(DWORD dwCount) const;
     CMuString Right(DWORD dwCount) const;
     CMuString Mid(DWORD dwStart, DWORD dwCount) const;
     CMuString Mid(DWORD dwStart) const;
 
-    // Case conversion of A-Z / a-z only.
+    // Case conversion of A-Z / a-z only, up to the first zero unit.
     void MakeLower();
     void MakeUpper();
 
-    // Insertion and replacement.
+    // Insertion in front of dwPosition (the length appends): 1 and last-error
+    // 0; 0 with 87 for a null text or a position beyond the length, 0 with
+    // 14 when the buffer cannot grow (the string unchanged).
+    // Replace(char): always 1, last-error 0. Replace(text): every occurrence
+    // from the left, without overlap; 1 when one was replaced, else 0 (with
+    // last-error 0); 0 with 87 for a null or empty old text; 0 with 14 when
+    // the buffer cannot grow, the earlier occurrences replaced.
+    // Both accept a text that lies inside this string.
     int Insert(unsigned short wChar, DWORD dwPosition);
     int Insert(const unsigned short *pszText, DWORD dwPosition);
     int Replace(unsigned short wOld, unsigned short wNew);

@@ -23,6 +23,12 @@ void *HeapAllocate(size_t cbSize) noexcept;
 void *HeapReAllocate(void *pBlock, size_t cbSize) noexcept;
 void HeapRelease(void *pBlock) noexcept;
 
+// Character typing (GetStringTypeW with CT_CTYPE1): true when the system
+// classes the code unit as space (C1_SPACE). Answers for every unit as the
+// Windows service does; the string core asks only about units from 256 up.
+// Leaves the last-error code as it was.
+bool IsSpaceUnit(unsigned short wUnit) noexcept;
+
 // The system locations and names below behave as the Windows services of
 // the same names: arguments, results, what is written into the buffer and
 // the last-error code. Each first asks the calling thread's replacements

@@ -9,18 +9,6 @@ const DWORD kUntouched = 0xC0FFEE;
 const DWORD kNone = 0xFFFFFFFF;
 const DWORD kNotWritten = 0xABCD;
 
-// A string whose text may hold zero units below its length: "a\0b" with
-// length 3 is built by storing the zero after construction.
-CMuString Make(const std::u16string &text) {
-    std::u16string noZero = text;
-    for (char16_t &c : noZero)
-        if (c == 0) c = u'#';
-    CMuString str(W(noZero.c_str()));
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == 0) str.SetAt(0, static_cast<DWORD>(i));
-    return str;
-}
-
 struct SearchCase {
     std::u16string text;
     const char16_t *pszArg;  // character (first unit), text or set; null allowed
@@ -49,7 +37,7 @@ TEST(Find, Character) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Trace(c));
-        const CMuString str = Make(c.text);
+        const CMuString str = MakeString(c.text);
         DWORD dwIndex = kNotWritten;
         SetLastError(kUntouched);
         EXPECT_EQ(str.Find(static_cast<unsigned short>(c.pszArg[0]), &dwIndex, c.dwStart), c.nResult);
@@ -74,7 +62,7 @@ TEST(Find, Text) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Trace(c));
-        const CMuString str = Make(c.text);
+        const CMuString str = MakeString(c.text);
         DWORD dwIndex = kNotWritten;
         SetLastError(kUntouched);
         EXPECT_EQ(str.Find(W(c.pszArg), &dwIndex, c.dwStart), c.nResult);
@@ -122,7 +110,7 @@ TEST(FindOneOf, Set) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Trace(c));
-        const CMuString str = Make(c.text);
+        const CMuString str = MakeString(c.text);
         DWORD dwIndex = kNotWritten;
         SetLastError(kUntouched);
         EXPECT_EQ(str.FindOneOf(W(c.pszArg), &dwIndex, c.dwStart), c.nResult);
@@ -143,7 +131,7 @@ TEST(ReverseFind, Character) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Trace(c));
-        const CMuString str = Make(c.text);
+        const CMuString str = MakeString(c.text);
         DWORD dwIndex = kNotWritten;
         SetLastError(kUntouched);
         EXPECT_EQ(str.ReverseFind(static_cast<unsigned short>(c.pszArg[0]), &dwIndex), c.nResult);
@@ -166,7 +154,7 @@ TEST(ReverseFindOneOf, Set) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Trace(c));
-        const CMuString str = Make(c.text);
+        const CMuString str = MakeString(c.text);
         DWORD dwIndex = kNotWritten;
         SetLastError(kUntouched);
         EXPECT_EQ(str.ReverseFindOneOf(W(c.pszArg), &dwIndex), c.nResult);
@@ -192,7 +180,7 @@ TEST(GetNbOccurrences, Character) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Escape(c.text));
-        const CMuString str = Make(c.text);
+        const CMuString str = MakeString(c.text);
         SetLastError(kUntouched);
         EXPECT_EQ(str.GetNbOccurrences(static_cast<unsigned short>(c.pszArg[0])), c.dwCount);
         EXPECT_EQ(GetLastError(), c.dwError);
@@ -212,7 +200,7 @@ TEST(GetNbOccurrences, Text) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Escape(c.text) + " / " + (c.pszArg ? Escape(c.pszArg) : "null"));
-        const CMuString str = Make(c.text);
+        const CMuString str = MakeString(c.text);
         SetLastError(kUntouched);
         EXPECT_EQ(str.GetNbOccurrences(W(c.pszArg)), c.dwCount);
         EXPECT_EQ(GetLastError(), c.dwError);

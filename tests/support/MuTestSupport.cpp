@@ -25,6 +25,16 @@ std::u16string TextToZero(const CMuString &str) {
     return std::u16string(reinterpret_cast<const char16_t *>(static_cast<const unsigned short *>(str)));
 }
 
+CMuString MakeString(const std::u16string &text) {
+    std::u16string noZero = text;
+    for (char16_t &c : noZero)
+        if (c == 0) c = u'#';
+    CMuString str(reinterpret_cast<const unsigned short *>(noZero.c_str()));
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == 0) str.SetAt(0, static_cast<DWORD>(i));
+    return str;
+}
+
 bool EqualNoCase(const std::u16string &strLeft, const std::u16string &strRight) {
     if (strLeft.size() != strRight.size()) return false;
     for (size_t i = 0; i < strLeft.size(); ++i) {

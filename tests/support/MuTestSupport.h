@@ -18,6 +18,10 @@ std::u16string Text(const CMuString &str);
 // The text as read up to the first zero unit.
 std::u16string TextToZero(const CMuString &str);
 
+// A string whose text may hold zero units below its length: u"a\0b" (3
+// units) is built from u"a#b" by storing the zero after construction.
+CMuString MakeString(const std::u16string &text);
+
 // Equal ignoring the case of A-Z, as Windows compares paths and names.
 bool EqualNoCase(const std::u16string &strLeft, const std::u16string &strRight);
 

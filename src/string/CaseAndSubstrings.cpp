@@ -1,0 +1,53 @@
+// Case conversion of A-Z and a-z in place, and the substrings Left, Right
+// and Mid as new strings. Pieces stop early at a zero stored inside the text.
+//   u"abcde": Left(2) => u"ab", Right(2) => u"de", Mid(1, 3) => u"bcd"
+#include <string.h>
+
+#include "CMuString.h"
+#include "StringState.h"
+#include "TextScan.h"
+
+namespace {
+
+inline unsigned short FoldAsciiUpper(unsigned short wChar) {
+    return static_cast<unsigned short>(unsigned(wChar) - unsigned('a') < 26u ? wChar - 32 : wChar);
+}
+
+}  // namespace
+
+// Both conversions stop at the first zero unit, which the terminator at the
+// length guarantees; an object without a buffer has nothing to convert.
+void CMuString::MakeLower() {
+    if (!pszBuffer) return;
+    for (unsigned short *p = pszBuffer; *p; ++p) *p = MuText::FoldAsciiLower(*p);
+}
+
+void CMuString::MakeUpper() {
+    if (!pszBuffer) return;
+    for (unsigned short *p = pszBuffer; *p; ++p) *p = FoldAsciiUpper(*p);
+}
+
+CMuString CMuString::Left(DWORD dwCount) const { return Mid(0, dwCount); }
+
+CMuString CMuString::Right(DWORD dwCount) const {
+    return Mid(dwCount < dwLength ? dwLength - dwCount : 0, dwCount);
+}
+
+CMuString CMuString::Mid(DWORD dwStart) const { return Mid(dwStart, dwLength - dwStart); }
+
+// The piece is built straight into the result: its capacity is the one that
+// copying a string of the piece's length gives (4, doubled until it fits).
+// No form sets the last-error code: when there is no room for the piece the
+// result is empty, and so is a start beyond the length.
+CMuString CMuString::Mid(DWORD dwStart, DWORD dwCount) const {
+    CMuString strPiece;
+    if (!pszBuffer || dwStart > dwLength) return strPiece;
+    const DWORD dwRest = dwLength - dwStart;
+    const DWORD dwPiece =
+        static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwStart, dwCount < dwRest ? dwCount : dwRest));
+    if (dwPiece == 0 || !strPiece.Grow(dwPiece + 1)) return strPiece;
+    memcpy(strPiece.pszBuffer, pszBuffer + dwStart, size_t(dwPiece) * sizeof(unsigned short));
+    strPiece.pszBuffer[dwPiece] = 0;
+    strPiece.dwLength = dwPiece;
+    return strPiece;
+}

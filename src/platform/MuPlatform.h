@@ -28,6 +28,60 @@ void HeapRelease(void *pBlock) noexcept;
 // Windows service does; the string core asks only about units from 256 up.
 // Leaves the last-error code as it was.
 bool IsSpaceUnit(unsigned short wUnit) noexcept;
+// Code-page conversion (MultiByteToWideChar, WideCharToMultiByte, GetACP,
+// GetCPInfo), with the Windows arguments, results and last-error codes.
+// The POSIX stand-in knows the ANSI code pages 874, 1250-1258, 932, 936,
+// 949, 950 and 65001 (UTF-8); it never applies best-fit look-alikes, as if
+// WC_NO_BEST_FIT_CHARS were always given.
+const unsigned kCodePageAnsi = 0;       // CP_ACP
+const unsigned kCodePageUtf8 = 65001;   // CP_UTF8
+const DWORD kMbPrecomposed = 0x1;       // MB_PRECOMPOSED
+const DWORD kMbErrInvalidChars = 0x8;   // MB_ERR_INVALID_CHARS
+const DWORD kWcNoBestFitChars = 0x400;  // WC_NO_BEST_FIT_CHARS
+const DWORD kWcErrInvalidChars = 0x80;  // WC_ERR_INVALID_CHARS
+
+// The fields of CPINFO that the library reads.
+struct CodePageInfo {
+    unsigned uMaxCharSize;           // bytes of the longest character
+    unsigned char abDefaultChar[2];  // the default character, 0-terminated
+    unsigned char abLeadByte[12];    // lead-byte ranges, pairs, 0-terminated
+};
+
+unsigned GetACP() noexcept;
+// 1, or 0 with last-error 87 for a code page that the system lacks.
+int GetCPInfo(unsigned uCodePage, CodePageInfo *pInfo) noexcept;
+// cbMultiByte or cchWideChar of -1 reads up to and including the zero; an
+// output size of 0 measures. Results count output units, 0 on failure.
+int MultiByteToWideChar(unsigned uCodePage, DWORD dwFlags, const char *pszMultiByte, int cbMultiByte,
+                        unsigned short *pszWideChar, int cchWideChar) noexcept;
+int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short *pszWideChar, int cchWideChar,
+                        char *pszMultiByte, int cbMultiByte, const char *pszDefaultChar,
+                        BOOL *pbUsedDefaultChar) noexcept;
+
+// Modules and resources (GetModuleHandleW, FindResourceW, LoadResource,
+// LockResource, SizeofResource). The handles are opaque here: HMODULE,
+// HRSRC and HGLOBAL on Windows. Resource names and types are integers made
+// with MakeIntResource, as MAKEINTRESOURCEW makes them. On POSIX the only
+// resources are the string tables that tools/mustring-rc compiles into an
+// executable (cmake/MuStringTable.cmake). GetModuleHandleW is declared
+// with the module services below.
+typedef struct ModuleTag *ModuleHandle;
+typedef struct ResourceTag *ResourceHandle;
+typedef struct ResourceDataTag *ResourceData;
+
+const unsigned short kResourceTypeString = 6;  // RT_STRING
+
+inline const unsigned short *MakeIntResource(unsigned short wId) noexcept {
+    return reinterpret_cast<const unsigned short *>(static_cast<size_t>(wId));
+}
+
+// null, with last-error 1812 (no resources at all), 1813 (no resource of
+// that type) or 1814 (no resource of that name).
+ResourceHandle FindResourceW(ModuleHandle hModule, const unsigned short *pszName,
+                             const unsigned short *pszType) noexcept;
+ResourceData LoadResource(ModuleHandle hModule, ResourceHandle hResource) noexcept;
+const void *LockResource(ResourceData hData) noexcept;
+DWORD SizeofResource(ModuleHandle hModule, ResourceHandle hResource) noexcept;
 
 // The system locations and names below behave as the Windows services of
 // the same names: arguments, results, what is written into the buffer and
@@ -36,9 +90,10 @@ bool IsSpaceUnit(unsigned short wUnit) noexcept;
 // POSIX, README.md says what stands in for each location.
 
 // Modules (GetModuleHandleW, GetModuleFileNameW). A handle names a module
-// already loaded in the process, without keeping it loaded; the null handle
-// is the program's executable. Not loaded: null with last-error 126.
-typedef struct ModuleTag *ModuleHandle;
+// already loaded in the process, without keeping it loaded; the null name
+// and the null handle are the program's executable. Not loaded: null with
+// last-error 126. On POSIX a handle is the module's dlopen handle (its
+// link map), so the resource functions above take the executable's.
 ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept;
 // The module's full file name, terminated: its length; too small a buffer
 // gets nSize - 1 units and the terminator, result nSize, last-error 122.

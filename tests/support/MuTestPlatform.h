@@ -1,5 +1,5 @@
 // What the tests of the system services need from each platform: modules to
-// load, windows to create, and whether Windows is wine. One implementation
+// load and windows to create. One implementation
 // per platform (posix/, win32/), picked by CMake as for the library.
 #ifndef MU_TEST_PLATFORM_H
 #define MU_TEST_PLATFORM_H
@@ -16,10 +16,6 @@
 bool MuTestLoadModule(const char *pszName);
 void MuTestUnloadModule(const char *pszName);
 std::u16string MuTestModuleFileName(const char *pszName);
-
-// True in a Windows build running under wine, where the rows that wine
-// answers unlike Windows are skipped.
-bool MuTestUnderWine();
 
 // A hidden top-level window with the title (null: no title at all), or null
 // when no display is available. On POSIX the HWND carries the X window id.

@@ -61,5 +61,11 @@ Fields FieldsOf(const CMuString &str);
 // reallocation of this thread fails; 0 disarms it.
 extern "C" void MuTestFailAllocation(unsigned long ulNth);
 extern "C" long MuTestLiveBlocks(void);
+// The ANSI code page that the library uses in this process.
+extern "C" unsigned MuTestAnsiCodePage(void);
+
+// True in the Windows build run under wine (tools/wine-run says so), where
+// rows that carry a documented wine difference are skipped.
+bool MuTestUnderWine();
 
 #endif  // MU_TEST_SUPPORT_H

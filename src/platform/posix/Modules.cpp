@@ -1,10 +1,11 @@
 // POSIX modules: the program and the shared objects loaded in the process
-// (dl_iterate_phdr). A handle is the address where a module's image starts,
-// as on Windows; the program's file comes from /proc/self/exe. Names follow
-// ModuleNameMatches (README.md): "PMuCore.dll" finds libPMuCore.so.
+// (dl_iterate_phdr). A handle is the module's dlopen handle, taken without
+// keeping a reference, so the null name's handle is the one the resource
+// functions know; the program's file comes from /proc/self/exe. Names
+// follow ModuleNameMatches (README.md): "PMuCore.dll" finds libPMuCore.so.
+#include <dlfcn.h>
 #include <link.h>
 #include <limits.h>
-#include <stdint.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ namespace MuPlatform {
 namespace {
 
 struct LoadedModule {
-    uintptr_t uBase;
+    void *hModule;
     std::string strPath;
 };
 
@@ -36,29 +37,33 @@ std::string CurrentDirectory() {
     return getcwd(szDir, sizeof szDir) ? std::string(szDir) : std::string("/");
 }
 
-int CollectModule(struct dl_phdr_info *pInfo, size_t, void *pContext) {
-    auto *pModules = static_cast<std::vector<LoadedModule> *>(pContext);
-    uintptr_t uLowest = UINTPTR_MAX;
-    for (ElfW(Half) i = 0; i < pInfo->dlpi_phnum; ++i) {
-        const ElfW(Phdr) &phdr = pInfo->dlpi_phdr[i];
-        if (phdr.p_type == PT_LOAD && phdr.p_vaddr < uLowest) uLowest = phdr.p_vaddr;
-    }
-    if (uLowest == UINTPTR_MAX) return 0;
+void *ProgramHandle() { return dlopen(nullptr, RTLD_LAZY); }
+
+// The names of the loaded shared objects, as the loader knows them. The
+// program comes first, without a name; objects without a path (the
+// kernel's vDSO) have no file.
+int CollectName(struct dl_phdr_info *pInfo, size_t, void *pContext) {
+    auto *pNames = static_cast<std::vector<std::string> *>(pContext);
     const char *pszName = pInfo->dlpi_name ? pInfo->dlpi_name : "";
-    // The program comes first, without a name; objects without a path
-    // (the kernel's vDSO) have no file.
-    if (pModules->empty() && !*pszName) {
-        pModules->push_back({pInfo->dlpi_addr + uLowest, ExecutablePath()});
-    } else if (strchr(pszName, '/')) {
-        std::string strPath = pszName[0] == '/' ? std::string(pszName) : CurrentDirectory() + "/" + pszName;
-        pModules->push_back({pInfo->dlpi_addr + uLowest, std::move(strPath)});
-    }
+    if (strchr(pszName, '/')) pNames->push_back(pszName);
     return 0;
 }
 
+// The program and the shared objects, with their handles. dlopen with
+// RTLD_NOLOAD finds a loaded object without loading anything; the
+// reference it takes is given back at once.
 std::vector<LoadedModule> LoadedModules() {
     std::vector<LoadedModule> modules;
-    dl_iterate_phdr(CollectModule, &modules);
+    modules.push_back({ProgramHandle(), ExecutablePath()});
+    std::vector<std::string> names;
+    dl_iterate_phdr(CollectName, &names);
+    for (const std::string &strName : names) {
+        void *hModule = dlopen(strName.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (!hModule) continue;
+        dlclose(hModule);
+        if (hModule == modules.front().hModule) continue;
+        modules.push_back({hModule, strName[0] == '/' ? strName : CurrentDirectory() + "/" + strName});
+    }
     return modules;
 }
 
@@ -111,15 +116,11 @@ bool ModuleNameMatches(const std::u16string &strName, const std::u16string &strM
 ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept {
     if (auto pfn = ServiceReplacement(&SystemServices::pfnGetModuleHandleW)) return pfn(pszModuleName);
     try {
-        const std::vector<LoadedModule> modules = LoadedModules();
-        if (!pszModuleName) {
-            if (!modules.empty()) return reinterpret_cast<ModuleHandle>(modules.front().uBase);
-        } else {
-            const std::u16string strName(reinterpret_cast<const char16_t *>(pszModuleName));
-            for (const LoadedModule &module : modules) {
-                if (ModuleNameMatches(strName, WindowsPathFromUnix(module.strPath)))
-                    return reinterpret_cast<ModuleHandle>(module.uBase);
-            }
+        if (!pszModuleName) return static_cast<ModuleHandle>(ProgramHandle());
+        const std::u16string strName(reinterpret_cast<const char16_t *>(pszModuleName));
+        for (const LoadedModule &module : LoadedModules()) {
+            if (ModuleNameMatches(strName, WindowsPathFromUnix(module.strPath)))
+                return static_cast<ModuleHandle>(module.hModule);
         }
         SetLastError(ERROR_MOD_NOT_FOUND);
     } catch (const std::bad_alloc &) {
@@ -137,7 +138,7 @@ DWORD GetModuleFileNameW(ModuleHandle hModule, unsigned short *pszFileName, DWOR
             strPath = ExecutablePath();
         } else {
             for (const LoadedModule &module : LoadedModules()) {
-                if (module.uBase == reinterpret_cast<uintptr_t>(hModule)) strPath = module.strPath;
+                if (module.hModule == hModule) strPath = module.strPath;
             }
         }
         if (strPath.empty()) {

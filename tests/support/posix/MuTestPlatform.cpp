@@ -1,5 +1,5 @@
 // POSIX: the test modules are shared objects in the build's library folder,
-// windows are X11 windows on $DISPLAY, and there is no wine.
+// and windows are X11 windows on $DISPLAY.
 #include <dlfcn.h>
 #include <stdint.h>
 #include <string.h>
@@ -95,8 +95,6 @@ std::u16string MuTestModuleFileName(const char *pszName) {
     std::u16string strName(pszName, pszName + strlen(pszName));
     return u"lib" + strName + u".so";
 }
-
-bool MuTestUnderWine() { return false; }
 
 bool MuTestX11Available() { return Xlib() != nullptr; }
 

@@ -1,5 +1,5 @@
-// Windows: the test modules are DLLs beside the test programs, windows are
-// "STATIC" controls, and wine shows itself through ntdll's wine_get_version.
+// Windows: the test modules are DLLs beside the test programs, and windows
+// are "STATIC" controls.
 #include <cstring>
 
 #include "../MuTestPlatform.h"
@@ -20,11 +20,6 @@ void MuTestUnloadModule(const char *pszName) {
 std::u16string MuTestModuleFileName(const char *pszName) {
     std::u16string strName(pszName, pszName + strlen(pszName));
     return strName + u".dll";
-}
-
-bool MuTestUnderWine() {
-    HMODULE hNtdll = GetModuleHandleW(L"ntdll.dll");
-    return hNtdll && GetProcAddress(hNtdll, "wine_get_version") != nullptr;
 }
 
 HWND MuTestCreateWindow(const char16_t *pszTitle) {

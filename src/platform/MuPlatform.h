@@ -28,6 +28,7 @@ void HeapRelease(void *pBlock) noexcept;
 // Windows service does; the string core asks only about units from 256 up.
 // Leaves the last-error code as it was.
 bool IsSpaceUnit(unsigned short wUnit) noexcept;
+
 // Code-page conversion (MultiByteToWideChar, WideCharToMultiByte, GetACP,
 // GetCPInfo), with the Windows arguments, results and last-error codes.
 // The POSIX stand-in knows the ANSI code pages 874, 1250-1258, 932, 936,

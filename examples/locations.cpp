@@ -13,7 +13,8 @@ std::string Utf8(const CMuString &str) {
     std::string strOut;
     for (const unsigned short *p = str; *p; ++p) {
         unsigned long c = *p;
-        if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) c = 0x10000 + ((c - 0xD800) << 10) + (*++p - 0xDC00);
+        if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (*++p - 0xDC00);
         if (c < 0x80) {
             strOut += char(c);
         } else if (c < 0x800) {
@@ -37,8 +38,8 @@ void Show(const char *pszWhat, CMuSysPathString &str, int nResult) {
     if (nResult) {
         std::printf("%-34s %s\n", pszWhat, Utf8(str).c_str());
     } else {
-        std::printf("%-34s (none: last-error %lu, 0x%08lX)\n", pszWhat, static_cast<unsigned long>(GetLastError()),
-                    static_cast<unsigned long>(GetLastError()));
+        std::printf("%-34s (none: last-error %lu, 0x%08lX)\n", pszWhat,
+                    static_cast<unsigned long>(GetLastError()), static_cast<unsigned long>(GetLastError()));
     }
 }
 
@@ -78,7 +79,8 @@ int main() {
     };
     for (const auto &folder : folders) {
         // Where the folder would be, whether or not it exists yet.
-        Show(folder.pszName, str, str.GetSpecialFolderPath(folder.nFolder | CSIDL_FLAG_DONT_VERIFY, SHGFP_TYPE_CURRENT));
+        Show(folder.pszName, str,
+             str.GetSpecialFolderPath(folder.nFolder | CSIDL_FLAG_DONT_VERIFY, SHGFP_TYPE_CURRENT));
     }
     Show("unknown folder 0x7f", str, str.GetSpecialFolderPath(0x7f, SHGFP_TYPE_CURRENT));
 

@@ -47,7 +47,8 @@ const unsigned short *Wide(const char16_t *psz) { return reinterpret_cast<const 
 int CMuSysPathString::GetCurrentApplicationName() {
     if (!pszBuffer) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
-    return MuSysPath::TakeLocation(pszBuffer, dwLength, MuPlatform::GetModuleFileNameW(nullptr, pszBuffer, kPathRoom));
+    return MuSysPath::TakeLocation(pszBuffer, dwLength,
+                                   MuPlatform::GetModuleFileNameW(nullptr, pszBuffer, kPathRoom));
 }
 
 int CMuSysPathString::GetCurrentModuleName() {
@@ -56,25 +57,29 @@ int CMuSysPathString::GetCurrentModuleName() {
     MuPlatform::ModuleHandle hModule = MuPlatform::GetModuleHandleW(Wide(kFrameworkModule));
     if (!hModule) hModule = MuPlatform::GetModuleHandleW(Wide(kCoreModule));
     if (!hModule) return MuSysPath::Emptied(pszBuffer, dwLength);
-    return MuSysPath::TakeLocation(pszBuffer, dwLength, MuPlatform::GetModuleFileNameW(hModule, pszBuffer, kPathRoom));
+    return MuSysPath::TakeLocation(pszBuffer, dwLength,
+                                   MuPlatform::GetModuleFileNameW(hModule, pszBuffer, kPathRoom));
 }
 
 int CMuSysPathString::GetWindowsDirectoryW() {
     if (!pszBuffer) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
-    return MuSysPath::TakeLocation(pszBuffer, dwLength, MuPlatform::GetWindowsDirectoryW(pszBuffer, kPathRoom));
+    return MuSysPath::TakeLocation(pszBuffer, dwLength,
+                                   MuPlatform::GetWindowsDirectoryW(pszBuffer, kPathRoom));
 }
 
 int CMuSysPathString::GetSystemDirectoryW() {
     if (!pszBuffer) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
-    return MuSysPath::TakeLocation(pszBuffer, dwLength, MuPlatform::GetSystemDirectoryW(pszBuffer, kPathRoom));
+    return MuSysPath::TakeLocation(pszBuffer, dwLength,
+                                   MuPlatform::GetSystemDirectoryW(pszBuffer, kPathRoom));
 }
 
 int CMuSysPathString::GetSystemWow64DirectoryW() {
     if (!pszBuffer) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
-    return MuSysPath::TakeLocation(pszBuffer, dwLength, MuPlatform::GetSystemWow64DirectoryW(pszBuffer, kPathRoom));
+    return MuSysPath::TakeLocation(pszBuffer, dwLength,
+                                   MuPlatform::GetSystemWow64DirectoryW(pszBuffer, kPathRoom));
 }
 
 int CMuSysPathString::GetSpecialFolderPath(int nFolder, DWORD dwFlags) {

@@ -31,16 +31,19 @@ TEST(GetComputerNameW, NetBiosFormAndSizeProtocol) {
         BOOL bResult;
         DWORD dwSizeAfter;
     } cases[] = {
-        {0, 0, cch + 1}, {cch, 0, cch + 1},  // too small: the room needed, terminator included
-        {cch + 1, 1, cch}, {16, 1, cch},
+        {0, 0, cch + 1},
+        {cch, 0, cch + 1},  // too small: the room needed, terminator included
+        {cch + 1, 1, cch},
+        {16, 1, cch},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dwOffered);
         std::u16string strBuffer(32, u'#');
         DWORD dwSize = c.dwOffered;
         SetLastError(kUntouched);
-        EXPECT_EQ(MuPlatform::GetComputerNameW(reinterpret_cast<unsigned short *>(&strBuffer[0]), &dwSize) != 0,
-                  c.bResult != 0);
+        EXPECT_EQ(
+            MuPlatform::GetComputerNameW(reinterpret_cast<unsigned short *>(&strBuffer[0]), &dwSize) != 0,
+            c.bResult != 0);
         EXPECT_EQ(dwSize, c.dwSizeAfter);
         if (c.bResult) {
             EXPECT_EQ(strBuffer.substr(0, cch + 1), strName + u'\0');
@@ -84,7 +87,8 @@ TEST(GetComputerNameExW, FormsAgree) {
     const std::u16string strDomain = NameEx(ComputerNameDnsDomain);
     ASSERT_FALSE(strHost.empty());
     EXPECT_EQ(strHost.find(u'.'), std::u16string::npos);
-    EXPECT_EQ(NameEx(ComputerNameDnsFullyQualified), strDomain.empty() ? strHost : strHost + u"." + strDomain);
+    EXPECT_EQ(NameEx(ComputerNameDnsFullyQualified),
+              strDomain.empty() ? strHost : strHost + u"." + strDomain);
     std::u16string strNetBios = strHost.substr(0, 15);
     for (char16_t &c : strNetBios) {
         if (c >= u'a' && c <= u'z') c = char16_t(c - 32);

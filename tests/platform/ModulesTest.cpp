@@ -32,15 +32,10 @@ TEST(GetModuleHandleW, FindsALoadedModuleByItsName) {
         const char16_t *pszName;
         bool bFound;
     } cases[] = {
-        {u"PMuCore.dll", true},
-        {u"pmucore.DLL", true},
-        {u"PMuCore", true},        // no extension: .dll is taken
-        {u"PMuCore.dll.", true},   // the trailing dot is dropped
-        {u"PMuCore.", false},      // "no extension at all": a file named PMuCore
-        {u"PMuCore.exe", false},
-        {u"MuCore.dll", false},
-        {u"PMuCore2.dll", false},
-        {u"", false},
+        {u"PMuCore.dll", true},  {u"pmucore.DLL", true}, {u"PMuCore", true},  // no extension: .dll is taken
+        {u"PMuCore.dll.", true},                                              // the trailing dot is dropped
+        {u"PMuCore.", false},  // "no extension at all": a file named PMuCore
+        {u"PMuCore.exe", false}, {u"MuCore.dll", false}, {u"PMuCore2.dll", false}, {u"", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(Escape(c.pszName));
@@ -76,7 +71,8 @@ TEST(GetModuleFileNameW, NullHandleIsTheProgramFile) {
     const std::u16string strPath(reinterpret_cast<const char16_t *>(sz), cch);
     EXPECT_TRUE(IsAbsoluteWindowsPath(strPath)) << Escape(strPath);
     std::u16string strName = FileNameOf(strPath);
-    if (strName.size() > 4 && strName.compare(strName.size() - 4, 4, u".exe") == 0) strName.resize(strName.size() - 4);
+    if (strName.size() > 4 && strName.compare(strName.size() - 4, 4, u".exe") == 0)
+        strName.resize(strName.size() - 4);
     EXPECT_EQ(strName, u"ModulesTest");
 }
 

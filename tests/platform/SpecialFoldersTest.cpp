@@ -25,10 +25,8 @@ TEST(SHGetFolderPathW, RejectsUnknownIdentifiersAndFlags) {
         int nFolder;
         DWORD dwFlags;
     } cases[] = {
-        {0x7f, SHGFP_TYPE_CURRENT},
-        {0xff, SHGFP_TYPE_CURRENT},
-        {-1, SHGFP_TYPE_CURRENT},
-        {0x7f | CSIDL_FLAG_CREATE, SHGFP_TYPE_CURRENT},
+        {0x7f, SHGFP_TYPE_CURRENT},  {0xff, SHGFP_TYPE_CURRENT},
+        {-1, SHGFP_TYPE_CURRENT},    {0x7f | CSIDL_FLAG_CREATE, SHGFP_TYPE_CURRENT},
         {CSIDL_PROFILE, 2},  // flags other than the two types
         {CSIDL_PROFILE, 0xFFFFFFFF},
     };

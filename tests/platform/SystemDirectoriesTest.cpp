@@ -38,7 +38,7 @@ TEST(SystemDirectories, SizeProtocol) {
             unsigned uSize;
             unsigned uResult;
         } cases[] = {
-            {0, cch + 1}, {1, cch + 1}, {cch, cch + 1},  // too small: the room needed, nothing written
+            {0, cch + 1},   {1, cch + 1},    {cch, cch + 1},  // too small: the room needed, nothing written
             {cch + 1, cch}, {MAX_PATH, cch},
         };
         for (const auto &c : cases) {

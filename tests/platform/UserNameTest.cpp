@@ -21,8 +21,11 @@ TEST(GetUserNameW, SizeProtocol) {
         DWORD dwOffered;
         bool bResult;
     } cases[] = {
-        {0, false}, {1, false}, {dwNeeded - 1, false},  // one short: no room for the terminator
-        {dwNeeded, true}, {dwNeeded + 10, true},
+        {0, false},
+        {1, false},
+        {dwNeeded - 1, false},  // one short: no room for the terminator
+        {dwNeeded, true},
+        {dwNeeded + 10, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dwOffered);

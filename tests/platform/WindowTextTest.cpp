@@ -36,19 +36,17 @@ TEST(GetWindowTextW, CopiesAtMostTheRoomLessOne) {
         int nMaxCount;
         int nResult;
     } cases[] = {
-        {0, 0},  // nothing written at all
-        {1, 0},  // the terminator only
-        {3, 2},
-        {cch, cch - 1},  // cuts between the two units of the last character
-        {cch + 1, cch},
-        {100, cch},
+        {0, 0},                          // nothing written at all
+        {1, 0},                          // the terminator only
+        {3, 2},         {cch, cch - 1},  // cuts between the two units of the last character
+        {cch + 1, cch}, {100, cch},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.nMaxCount);
         std::u16string strBuffer(128, u'#');
         SetLastError(kUntouched);
-        EXPECT_EQ(MuPlatform::GetWindowTextW(window.Handle(), reinterpret_cast<unsigned short *>(&strBuffer[0]),
-                                             c.nMaxCount),
+        EXPECT_EQ(MuPlatform::GetWindowTextW(window.Handle(),
+                                             reinterpret_cast<unsigned short *>(&strBuffer[0]), c.nMaxCount),
                   c.nResult);
         EXPECT_EQ(GetLastError(), kUntouched);
         if (c.nMaxCount == 0) {

@@ -6,11 +6,6 @@ namespace {
 
 const DWORD kUntouched = 0xC0FFEE;
 
-struct SysProbe : CMuSysPathString {
-    using CMuSysPathString::CMuSysPathString;
-    using CMuSysPathString::operator=;
-};
-
 TEST(SysPathStringObject, ConstructCopyAndAssign) {
     SetLastError(kUntouched);
     const CMuSysPathString strEmpty;

@@ -23,11 +23,11 @@ struct SysProbe : CMuSysPathString {
 
 // What the fake services do and saw. One test at a time, on this thread.
 struct Fake {
-    std::u16string strWrite;      // written with a terminator, unless bNoTerminator
+    std::u16string strWrite;  // written with a terminator, unless bNoTerminator
     bool bNoTerminator = false;
-    DWORD dwReturn = 0;           // the count returned; 0 fails
-    DWORD dwError = kUntouched;   // set when not kUntouched
-    std::vector<DWORD> offered;   // sizes offered, one per call
+    DWORD dwReturn = 0;                 // the count returned; 0 fails
+    DWORD dwError = kUntouched;         // set when not kUntouched
+    std::vector<DWORD> offered;         // sizes offered, one per call
     std::vector<std::u16string> names;  // module names asked for
     HRESULT hr = S_OK;
     int nFolder = 0;
@@ -103,7 +103,9 @@ struct Query {
     bool bDirectory;  // a directory service: too small => the room needed, nothing written
 };
 
-int SpecialFolder(CMuSysPathString &str) { return str.GetSpecialFolderPath(CSIDL_PERSONAL, SHGFP_TYPE_CURRENT); }
+int SpecialFolder(CMuSysPathString &str) {
+    return str.GetSpecialFolderPath(CSIDL_PERSONAL, SHGFP_TYPE_CURRENT);
+}
 
 const Query kQueries[] = {
     {"GetCurrentApplicationName", &CMuSysPathString::GetCurrentApplicationName, false},
@@ -127,7 +129,9 @@ protected:
     static int Run(CMuSysPathString &str, size_t iQuery) {
         return iQuery < 4 ? (str.*kQueries[iQuery].pfnQuery)() : SpecialFolder(str);
     }
-    static const char *Name(size_t iQuery) { return iQuery < 4 ? kQueries[iQuery].pszName : "GetSpecialFolderPath"; }
+    static const char *Name(size_t iQuery) {
+        return iQuery < 4 ? kQueries[iQuery].pszName : "GetSpecialFolderPath";
+    }
 };
 
 TEST_F(PathQueries, GrowToMaxPathAndOfferExactlyThat) {
@@ -270,7 +274,8 @@ TEST_F(PathQueries, SpecialFolderPassesItsArgumentsAndTheShellCode) {
     EXPECT_TRUE(g_fake.bNullOwnerAndToken);
     EXPECT_EQ(Text(str), u"C:\\Users\\ann\\AppData\\Roaming");
 
-    for (HRESULT hr : {E_INVALIDARG, HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), E_FAIL, HRESULT(1) /* S_FALSE */}) {
+    for (HRESULT hr :
+         {E_INVALIDARG, HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), E_FAIL, HRESULT(1) /* S_FALSE */}) {
         SCOPED_TRACE(testing::Message() << std::hex << hr);
         g_fake.hr = hr;
         SetLastError(kUntouched);

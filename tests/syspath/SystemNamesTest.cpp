@@ -24,9 +24,9 @@ struct SysProbe : CMuSysPathString {
 // One scripted answer per call: what the fake name service does.
 struct Answer {
     BOOL bResult;
-    DWORD dwSize;                 // stored in the size variable
-    DWORD dwError = kUntouched;   // set when not kUntouched
-    bool bWrite = false;          // write the name (with its terminator)
+    DWORD dwSize;                // stored in the size variable
+    DWORD dwError = kUntouched;  // set when not kUntouched
+    bool bWrite = false;         // write the name (with its terminator)
 };
 
 struct NameFake {
@@ -142,6 +142,7 @@ const DWORD k122 = ERROR_INSUFFICIENT_BUFFER, k234 = ERROR_MORE_DATA, kDenied = 
 // The size counts the terminator on success: "someone" reports 8.
 TEST_F(Names, UserNameGrowsToTheRoomAskedFor) {
     const ReplacedServices replaced(NameServices());
+    // clang-format off
     const RetryCase cases[] = {
         {"too small, then room", u"someone", kUntouched, false, {{0, 8, k122}, {1, 8, kUntouched, true}},
          1, {4, 8}, k122, u"someone", 8},
@@ -160,12 +161,15 @@ TEST_F(Names, UserNameGrowsToTheRoomAskedFor) {
         {"size 0 on success would wrap", u"abc", kUntouched, false, {{1, 0, kUntouched, true}}, 0, {4}, k122, u"", 4},
         {"size beyond the room", u"abc", kUntouched, false, {{1, 5, kUntouched, true}}, 0, {4}, k122, u"", 4},
     };
-    RunRetryCases(cases, sizeof cases / sizeof cases[0], [](CMuSysPathString &str) { return str.GetUserNameW(); });
+    // clang-format on
+    RunRetryCases(cases, sizeof cases / sizeof cases[0],
+                  [](CMuSysPathString &str) { return str.GetUserNameW(); });
 }
 
 // The size excludes the terminator on success; a failure leaves the text.
 TEST_F(Names, ComputerNameExGrowsToTheRoomAskedFor) {
     const ReplacedServices replaced(NameServices());
+    // clang-format off
     const RetryCase cases[] = {
         {"too small, then room", u"build7.example.org", kUntouched, false, {{0, 19, k234}, {1, 18, kUntouched, true}},
          1, {4, 32}, k234, u"build7.example.org", 32},
@@ -182,8 +186,10 @@ TEST_F(Names, ComputerNameExGrowsToTheRoomAskedFor) {
          0, {4, 4}, k234, u"old", 4},
         {"a length that cannot fit", u"", kUntouched, false, {{1, 4}}, 0, {4}, k122, u"old", 4},
     };
-    RunRetryCases(cases, sizeof cases / sizeof cases[0],
-                  [](CMuSysPathString &str) { return str.GetComputerNameExW(ComputerNameDnsFullyQualified); });
+    // clang-format on
+    RunRetryCases(cases, sizeof cases / sizeof cases[0], [](CMuSysPathString &str) {
+        return str.GetComputerNameExW(ComputerNameDnsFullyQualified);
+    });
     EXPECT_EQ(g_fake.nFormat, int(ComputerNameDnsFullyQualified));
 }
 

@@ -27,7 +27,8 @@ std::string ReadHostsFile() {
     if (fd < 0) return strText;
     char buffer[4096];
     ssize_t cb;
-    while ((cb = read(fd, buffer, sizeof buffer)) > 0 && strText.size() < (1u << 20)) strText.append(buffer, size_t(cb));
+    while ((cb = read(fd, buffer, sizeof buffer)) > 0 && strText.size() < (1u << 20))
+        strText.append(buffer, size_t(cb));
     close(fd);
     return strText;
 }
@@ -114,7 +115,8 @@ BOOL GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept {
 }
 
 BOOL GetComputerNameExW(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetComputerNameExW)) return pfn(NameType, pszBuffer, pnSize);
+    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetComputerNameExW))
+        return pfn(NameType, pszBuffer, pnSize);
     if (unsigned(NameType) >= unsigned(ComputerNameMax)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;

@@ -4,8 +4,8 @@
 // functions know; the program's file comes from /proc/self/exe. Names
 // follow ModuleNameMatches (README.md): "PMuCore.dll" finds libPMuCore.so.
 #include <dlfcn.h>
-#include <link.h>
 #include <limits.h>
+#include <link.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -77,7 +77,8 @@ bool EndsWithNoCase(const std::u16string &str, const std::u16string &strEnd) {
 // libS.so, and either with a version behind (libS.so.1.2).
 bool SharedObjectMatches(const std::u16string &strFile, const std::u16string &strStem) {
     for (const std::u16string &strBase : {strStem + u".so", u"lib" + strStem + u".so"}) {
-        if (strFile.size() < strBase.size() || !EqualNoCase(strFile.substr(0, strBase.size()), strBase)) continue;
+        if (strFile.size() < strBase.size() || !EqualNoCase(strFile.substr(0, strBase.size()), strBase))
+            continue;
         if (strFile.size() == strBase.size() || strFile[strBase.size()] == u'.') return true;
     }
     return false;
@@ -109,7 +110,8 @@ bool ModuleNameMatches(const std::u16string &strName, const std::u16string &strM
     if (EndsWithNoCase(strFile, u".dll"))
         return SharedObjectMatches(strModuleFile, strFile.substr(0, strFile.size() - 4));
     // The program's file has no extension here: "Tool.exe" finds Tool.
-    if (EndsWithNoCase(strFile, u".exe")) return EqualNoCase(strFile.substr(0, strFile.size() - 4), strModuleFile);
+    if (EndsWithNoCase(strFile, u".exe"))
+        return EqualNoCase(strFile.substr(0, strFile.size() - 4), strModuleFile);
     return false;
 }
 

@@ -89,7 +89,8 @@ std::string ReadSmallFile(const std::string &strPath) {
     if (fd < 0) return strText;
     char buffer[4096];
     ssize_t cb;
-    while ((cb = read(fd, buffer, sizeof buffer)) > 0 && strText.size() < 65536) strText.append(buffer, size_t(cb));
+    while ((cb = read(fd, buffer, sizeof buffer)) > 0 && strText.size() < 65536)
+        strText.append(buffer, size_t(cb));
     close(fd);
     return strText;
 }
@@ -169,7 +170,8 @@ HRESULT CreateDirectories(const std::string &strPath) {
     for (size_t i = 1; i <= strPath.size(); ++i) {
         if (i < strPath.size() && strPath[i] != '/') continue;
         const std::string strPrefix = strPath.substr(0, i);
-        if (mkdir(strPrefix.c_str(), 0700) != 0 && !(errno == EEXIST && IsDirectory(strPrefix))) return FromErrno(errno);
+        if (mkdir(strPrefix.c_str(), 0700) != 0 && !(errno == EEXIST && IsDirectory(strPrefix)))
+            return FromErrno(errno);
     }
     return S_OK;
 }
@@ -204,7 +206,8 @@ HRESULT FolderPath(int nFolder, DWORD dwFlags, unsigned short *pszPath) {
 
 }  // namespace
 
-std::string UserDirFromText(const std::string &strText, const std::string &strKey, const std::string &strHome) {
+std::string UserDirFromText(const std::string &strText, const std::string &strKey,
+                            const std::string &strHome) {
     std::string strFound;
     size_t iLine = 0;
     while (iLine < strText.size()) {
@@ -251,7 +254,8 @@ std::string TidyUnixPath(const std::string &strPath) {
     return strTidy;
 }
 
-HRESULT SHGetFolderPathW(HWND hwndOwner, int nFolder, void *hToken, DWORD dwFlags, unsigned short *pszPath) noexcept {
+HRESULT SHGetFolderPathW(HWND hwndOwner, int nFolder, void *hToken, DWORD dwFlags,
+                         unsigned short *pszPath) noexcept {
     if (auto pfn = ServiceReplacement(&SystemServices::pfnSHGetFolderPathW))
         return pfn(hwndOwner, nFolder, hToken, dwFlags, pszPath);
     HRESULT hr;

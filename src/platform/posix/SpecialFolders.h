@@ -11,7 +11,8 @@ namespace MuPlatform {
 // with $HOME expanded and the shell quoting undone; empty when the text
 // does not set the key. The last assignment wins, as when the file is
 // sourced by a shell. Only "$HOME/..." and absolute values count.
-std::string UserDirFromText(const std::string &strText, const std::string &strKey, const std::string &strHome);
+std::string UserDirFromText(const std::string &strText, const std::string &strKey,
+                            const std::string &strHome);
 
 // A Unix path with repeated and trailing slashes removed ("/a//b/" => "/a/b").
 std::string TidyUnixPath(const std::string &strPath);

@@ -17,7 +17,8 @@ unsigned GetSystemDirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept
 }
 
 unsigned GetSystemWow64DirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetSystemWow64DirectoryW)) return pfn(pszBuffer, uSize);
+    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetSystemWow64DirectoryW))
+        return pfn(pszBuffer, uSize);
     return CopyDirectoryOut(u"C:\\Windows\\SysWOW64", pszBuffer, uSize);
 }
 

@@ -32,7 +32,8 @@ std::u16string WideFromUtf8(const char *pText, size_t cbText) {
             continue;
         }
         size_t k = 1;
-        for (; k <= cTrail && i + k < cbText && (p[i + k] & 0xC0) == 0x80; ++k) cp = (cp << 6) | (p[i + k] & 0x3F);
+        for (; k <= cTrail && i + k < cbText && (p[i + k] & 0xC0) == 0x80; ++k)
+            cp = (cp << 6) | (p[i + k] & 0x3F);
         if (k <= cTrail || cp < cpMin || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
             strWide += u'\uFFFD';
             ++i;

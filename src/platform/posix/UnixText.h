@@ -37,8 +37,8 @@ unsigned CopyDirectoryOut(std::u16string_view strText, unsigned short *pszBuffer
 // copies the text and its terminator and sets *pnSize to the length (plus
 // one when bCountTerminator); otherwise sets *pnSize to the room needed,
 // terminator included, and fails with dwErrorTooSmall.
-BOOL CopyNameOut(std::u16string_view strText, unsigned short *pszBuffer, DWORD *pnSize,
-                 DWORD dwErrorTooSmall, bool bCountTerminator) noexcept;
+BOOL CopyNameOut(std::u16string_view strText, unsigned short *pszBuffer, DWORD *pnSize, DWORD dwErrorTooSmall,
+                 bool bCountTerminator) noexcept;
 
 }  // namespace MuPlatform
 

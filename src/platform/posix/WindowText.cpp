@@ -64,7 +64,7 @@ bool Resolve(void *hLibrary, const char *pszName, Fn &pfn) {
 // Loaded once and kept: unloading Xlib is not safe while it may have
 // registered handlers.
 const Xlib *LoadXlib() {
-    static const Xlib *s_pXlib = [] () -> const Xlib * {
+    static const Xlib *s_pXlib = []() -> const Xlib * {
         void *hLibrary = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
         if (!hLibrary) return nullptr;
         static Xlib xlib;
@@ -72,7 +72,8 @@ const Xlib *LoadXlib() {
             Resolve(hLibrary, "XCloseDisplay", xlib.XCloseDisplay) &&
             Resolve(hLibrary, "XInternAtom", xlib.XInternAtom) &&
             Resolve(hLibrary, "XGetWindowProperty", xlib.XGetWindowProperty) &&
-            Resolve(hLibrary, "XFree", xlib.XFree) && Resolve(hLibrary, "XSetErrorHandler", xlib.XSetErrorHandler) &&
+            Resolve(hLibrary, "XFree", xlib.XFree) &&
+            Resolve(hLibrary, "XSetErrorHandler", xlib.XSetErrorHandler) &&
             Resolve(hLibrary, "XSync", xlib.XSync) &&
             Resolve(hLibrary, "Xutf8TextPropertyToTextList", xlib.Xutf8TextPropertyToTextList) &&
             Resolve(hLibrary, "XFreeStringList", xlib.XFreeStringList))
@@ -126,7 +127,8 @@ public:
         }
         if (!Property(kAtomWmName, 0, type, strBytes)) return false;
         if (type == kAtomString) {
-            strName = WideFromLatin1(reinterpret_cast<const unsigned char *>(strBytes.data()), strBytes.size());
+            strName =
+                WideFromLatin1(reinterpret_cast<const unsigned char *>(strBytes.data()), strBytes.size());
         } else if (type != kAtomNone && type == atomUtf8) {
             strName = WideFromUtf8(strBytes);
         } else if (type != kAtomNone && type == atomCompound) {
@@ -146,8 +148,8 @@ private:
         unsigned char *pData = nullptr;
         type = kAtomNone;
         strBytes.clear();
-        const int nResult = m_xlib.XGetWindowProperty(m_pDisplay, m_window, property, 0, 0x1FFFFFFF, 0, requested,
-                                                      &type, &nFormat, &cItems, &cbAfter, &pData);
+        const int nResult = m_xlib.XGetWindowProperty(m_pDisplay, m_window, property, 0, 0x1FFFFFFF, 0,
+                                                      requested, &type, &nFormat, &cItems, &cbAfter, &pData);
         if (nResult != kSuccess || g_bQueryFailed) {
             if (pData) m_xlib.XFree(pData);
             return false;
@@ -162,11 +164,13 @@ private:
 
     std::u16string FromCompoundText(Atom atomCompound, const std::string &strBytes) {
         std::string strCopy = strBytes;
-        XTextProperty property = {reinterpret_cast<unsigned char *>(&strCopy[0]), atomCompound, 8, strCopy.size()};
+        XTextProperty property = {reinterpret_cast<unsigned char *>(&strCopy[0]), atomCompound, 8,
+                                  strCopy.size()};
         char **ppList = nullptr;
         int cList = 0;
         std::u16string strName;
-        if (m_xlib.Xutf8TextPropertyToTextList(m_pDisplay, &property, &ppList, &cList) >= kSuccess && ppList) {
+        if (m_xlib.Xutf8TextPropertyToTextList(m_pDisplay, &property, &ppList, &cList) >= kSuccess &&
+            ppList) {
             for (int i = 0; i < cList; ++i) strName += WideFromUtf8(ppList[i], strlen(ppList[i]));
             m_xlib.XFreeStringList(ppList);
         }
@@ -225,7 +229,8 @@ int GetWindowTextLengthW(HWND hWnd) noexcept {
 }
 
 int GetWindowTextW(HWND hWnd, unsigned short *pszString, int nMaxCount) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetWindowTextW)) return pfn(hWnd, pszString, nMaxCount);
+    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetWindowTextW))
+        return pfn(hWnd, pszString, nMaxCount);
     if (nMaxCount <= 0) return 0;
     if (!pszString) {
         SetLastError(ERROR_INVALID_PARAMETER);

@@ -10,7 +10,8 @@ BOOL GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept {
 }
 
 BOOL GetComputerNameExW(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetComputerNameExW)) return pfn(NameType, pszBuffer, pnSize);
+    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetComputerNameExW))
+        return pfn(NameType, pszBuffer, pnSize);
     return ::GetComputerNameExW(NameType, reinterpret_cast<wchar_t *>(pszBuffer), pnSize);
 }
 

@@ -6,13 +6,15 @@ namespace MuPlatform {
 
 ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept {
     if (auto pfn = ServiceReplacement(&SystemServices::pfnGetModuleHandleW)) return pfn(pszModuleName);
-    return reinterpret_cast<ModuleHandle>(::GetModuleHandleW(reinterpret_cast<const wchar_t *>(pszModuleName)));
+    return reinterpret_cast<ModuleHandle>(
+        ::GetModuleHandleW(reinterpret_cast<const wchar_t *>(pszModuleName)));
 }
 
 DWORD GetModuleFileNameW(ModuleHandle hModule, unsigned short *pszFileName, DWORD nSize) noexcept {
     if (auto pfn = ServiceReplacement(&SystemServices::pfnGetModuleFileNameW))
         return pfn(hModule, pszFileName, nSize);
-    return ::GetModuleFileNameW(reinterpret_cast<HMODULE>(hModule), reinterpret_cast<wchar_t *>(pszFileName), nSize);
+    return ::GetModuleFileNameW(reinterpret_cast<HMODULE>(hModule), reinterpret_cast<wchar_t *>(pszFileName),
+                                nSize);
 }
 
 }  // namespace MuPlatform

@@ -14,7 +14,8 @@ unsigned GetSystemDirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept
 }
 
 unsigned GetSystemWow64DirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetSystemWow64DirectoryW)) return pfn(pszBuffer, uSize);
+    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetSystemWow64DirectoryW))
+        return pfn(pszBuffer, uSize);
     return ::GetSystemWow64DirectoryW(reinterpret_cast<wchar_t *>(pszBuffer), uSize);
 }
 

@@ -9,7 +9,8 @@ int GetWindowTextLengthW(HWND hWnd) noexcept {
 }
 
 int GetWindowTextW(HWND hWnd, unsigned short *pszString, int nMaxCount) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetWindowTextW)) return pfn(hWnd, pszString, nMaxCount);
+    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetWindowTextW))
+        return pfn(hWnd, pszString, nMaxCount);
     return ::GetWindowTextW(hWnd, reinterpret_cast<wchar_t *>(pszString), nMaxCount);
 }
 

@@ -17,7 +17,7 @@ TEST(ModuleNameMatches, DllNamesFindSharedObjects) {
         {u"PMUCORE.DLL", u"Z:\\opt\\mu\\libpmucore.so", true},  // case of A-Z ignored
         {u"PMuCore", u"Z:\\opt\\mu\\libPMuCore.so", true},      // .dll taken
         {u"PMuCore.dll.", u"Z:\\opt\\mu\\libPMuCore.so", true},
-        {u"PMuCore.", u"Z:\\opt\\mu\\libPMuCore.so", false},    // no extension at all
+        {u"PMuCore.", u"Z:\\opt\\mu\\libPMuCore.so", false},  // no extension at all
         {u"PMuCore.", u"Z:\\opt\\mu\\PMuCore", true},
         {u"PMuCore.dll", u"Z:\\opt\\mu\\libPMuCore.so3", false},
         {u"PMuCore.dll", u"Z:\\opt\\mu\\libPMuCore.sox", false},

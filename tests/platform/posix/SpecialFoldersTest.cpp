@@ -22,7 +22,8 @@ protected:
         m_strHome = szTemplate;
         for (const char *pszName : kVariables) {
             const char *pszValue = getenv(pszName);
-            m_saved.push_back(pszValue ? std::make_pair(true, std::string(pszValue)) : std::make_pair(false, std::string()));
+            m_saved.push_back(pszValue ? std::make_pair(true, std::string(pszValue))
+                                       : std::make_pair(false, std::string()));
             unsetenv(pszName);
         }
         setenv("HOME", m_strHome.c_str(), 1);
@@ -47,7 +48,8 @@ protected:
         std::ofstream(m_strHome + "/" + strRelative) << strText;
     }
     std::u16string InHome(const std::string &strRelative) {
-        return MuPlatform::WindowsPathFromUnix(strRelative.empty() ? m_strHome : m_strHome + "/" + strRelative);
+        return MuPlatform::WindowsPathFromUnix(strRelative.empty() ? m_strHome
+                                                                   : m_strHome + "/" + strRelative);
     }
     static HRESULT FolderPath(int nFolder, DWORD dwFlags, std::u16string &strPath) {
         unsigned short sz[MAX_PATH];
@@ -69,7 +71,8 @@ TEST_F(FakeHome, FoldersInTheHome) {
     MakeDirectory(".config/autostart");
     MakeDirectory(".local/share/applications");
     MakeDirectory(".cache");
-    for (const char *pszDir : {"Desktop", "Documents", "Music", "Videos", "Pictures", "Templates"}) MakeDirectory(pszDir);
+    for (const char *pszDir : {"Desktop", "Documents", "Music", "Videos", "Pictures", "Templates"})
+        MakeDirectory(pszDir);
     const struct {
         int nFolder;
         const char *pszRelative;
@@ -115,7 +118,7 @@ TEST_F(FakeHome, UserSettingsAndTheirDefaults) {
         const char *pszRelative;
     } cases[] = {
         {CSIDL_MYMUSIC, SHGFP_TYPE_CURRENT, S_OK, "Musique"},
-        {CSIDL_MYMUSIC, SHGFP_TYPE_DEFAULT, S_OK, "Music"},  // the settings ignored
+        {CSIDL_MYMUSIC, SHGFP_TYPE_DEFAULT, S_OK, "Music"},           // the settings ignored
         {CSIDL_PERSONAL, SHGFP_TYPE_CURRENT, S_OK, "Mes documents"},  // no trailing separator
         {CSIDL_PERSONAL, SHGFP_TYPE_DEFAULT, HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), ""},
         {CSIDL_APPDATA, SHGFP_TYPE_CURRENT, S_OK, "config"},
@@ -135,7 +138,8 @@ TEST_F(FakeHome, UserSettingsAndTheirDefaults) {
 TEST_F(FakeHome, MissingFoldersAreVerifiedOrCreated) {
     std::u16string strPath;
     SetLastError(0xC0FFEE);
-    EXPECT_EQ(FolderPath(CSIDL_MYVIDEO, SHGFP_TYPE_CURRENT, strPath), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(FolderPath(CSIDL_MYVIDEO, SHGFP_TYPE_CURRENT, strPath),
+              HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(GetLastError(), 0xC0FFEEu);
     EXPECT_EQ(FolderPath(CSIDL_MYVIDEO | CSIDL_FLAG_DONT_VERIFY, SHGFP_TYPE_CURRENT, strPath), S_OK);
     EXPECT_EQ(strPath, InHome("Videos"));
@@ -150,7 +154,8 @@ TEST_F(FakeHome, MissingFoldersAreVerifiedOrCreated) {
 
     // A file where the folder should be.
     WriteFile("Pictures", "not a folder");
-    EXPECT_EQ(FolderPath(CSIDL_MYPICTURES, SHGFP_TYPE_CURRENT, strPath), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(FolderPath(CSIDL_MYPICTURES, SHGFP_TYPE_CURRENT, strPath),
+              HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
     EXPECT_EQ(FolderPath(CSIDL_MYPICTURES | CSIDL_FLAG_CREATE, SHGFP_TYPE_CURRENT, strPath),
               HRESULT_FROM_WIN32(ERROR_ALREADY_EXISTS));
 }

@@ -12,14 +12,19 @@ TEST(WideFromUtf8, DecodesAndReplacesWhatIsNotUtf8) {
     } cases[] = {
         {"", u""},
         {"plain", u"plain"},
-        {"Gr\xC3\xBC\xC3\x9F" "e", u"Gr\u00fc\u00dfe"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         u"Gr\u00fc\u00dfe"},
         {"\xE2\x9C\x93", u"\u2713"},
         {"\xF0\x9D\x84\x9E", u"\U0001D11E"},  // a surrogate pair
-        {"a\xFF" "b", u"a\uFFFD" "b"},
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},          // overlong
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
+        {"a\xFF"
+         "b",
+         u"a\uFFFD"
+         "b"},
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
-        {"\xE2\x9C", u"\uFFFD\uFFFD"},          // cut at the end
+        {"\xE2\x9C", u"\uFFFD\uFFFD"},                      // cut at the end
         {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
     };
     for (const auto &c : cases) {
@@ -75,8 +80,8 @@ TEST(CopyNameOut, SizeCountsTheTerminatorOnlyWhereAsked) {
         std::u16string strBuffer(10, u'#');
         DWORD dwSize = c.dwOffered;
         SetLastError(0);
-        EXPECT_EQ(MuPlatform::CopyNameOut(u"abc", reinterpret_cast<unsigned short *>(&strBuffer[0]), &dwSize, 234,
-                                          c.bCountTerminator),
+        EXPECT_EQ(MuPlatform::CopyNameOut(u"abc", reinterpret_cast<unsigned short *>(&strBuffer[0]), &dwSize,
+                                          234, c.bCountTerminator),
                   c.bResult);
         EXPECT_EQ(dwSize, c.dwSize);
         EXPECT_EQ(GetLastError(), c.bResult ? 0u : 234u);

@@ -28,7 +28,10 @@ TEST(GetWindowTextW, TitleFromTheWindowProperties) {
         const char16_t *pszText;
     } cases[] = {
         {{{"WM_NAME", "STRING", "plain"}}, u"plain"},
-        {{{"WM_NAME", "STRING", "Gr\xFC\xDF" "e"}}, u"Gr\u00fc\u00dfe"},  // Latin-1
+        {{{"WM_NAME", "STRING",
+           "Gr\xFC\xDF"
+           "e"}},
+         u"Gr\u00fc\u00dfe"},  // Latin-1
         {{{"WM_NAME", "UTF8_STRING", "\xE2\x9C\x93 done"}}, u"\u2713 done"},
         {{{"WM_NAME", "COMPOUND_TEXT", "compound"}}, u"compound"},
         {{{"WM_NAME", "STRING", "old"}, {"_NET_WM_NAME", "UTF8_STRING", "new \xE2\x9C\x93"}}, u"new \u2713"},

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string ModulePath(const char *pszName) { return std::string(MU_TEST_MODULE_DIR "/lib") + pszName + ".so"; }
+std::string ModulePath(const char *pszName) {
+    return std::string(MU_TEST_MODULE_DIR "/lib") + pszName + ".so";
+}
 
 struct XDisplay;
 typedef unsigned long XID;
@@ -18,8 +20,8 @@ typedef unsigned long Atom;
 struct TestXlib {
     XDisplay *(*XOpenDisplay)(const char *);
     XID (*XDefaultRootWindow)(XDisplay *);
-    XID (*XCreateSimpleWindow)(XDisplay *, XID, int, int, unsigned, unsigned, unsigned, unsigned long,
-                               unsigned long);
+    XID (*XCreateSimpleWindow)
+    (XDisplay *, XID, int, int, unsigned, unsigned, unsigned, unsigned long, unsigned long);
     int (*XDestroyWindow)(XDisplay *, XID);
     Atom (*XInternAtom)(XDisplay *, const char *, int);
     int (*XChangeProperty)(XDisplay *, XID, Atom, Atom, int, int, const unsigned char *, int);
@@ -59,13 +61,15 @@ std::string Utf8(const char16_t *psz) {
     std::string strOut;
     for (const char16_t *p = psz; *p; ++p) {
         char32_t c = *p;
-        if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) c = 0x10000 + ((c - 0xD800) << 10) + (*++p - 0xDC00);
+        if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (*++p - 0xDC00);
         if (c < 0x80) {
             strOut += char(c);
         } else if (c < 0x800) {
             strOut += char(0xC0 | (c >> 6)), strOut += char(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            strOut += char(0xE0 | (c >> 12)), strOut += char(0x80 | ((c >> 6) & 0x3F)), strOut += char(0x80 | (c & 0x3F));
+            strOut += char(0xE0 | (c >> 12)), strOut += char(0x80 | ((c >> 6) & 0x3F)),
+                strOut += char(0x80 | (c & 0x3F));
         } else {
             strOut += char(0xF0 | (c >> 18)), strOut += char(0x80 | ((c >> 12) & 0x3F));
             strOut += char(0x80 | ((c >> 6) & 0x3F)), strOut += char(0x80 | (c & 0x3F));
@@ -82,7 +86,9 @@ std::string Latin1(const char16_t *psz) {
 
 }  // namespace
 
-bool MuTestLoadModule(const char *pszName) { return dlopen(ModulePath(pszName).c_str(), RTLD_NOW) != nullptr; }
+bool MuTestLoadModule(const char *pszName) {
+    return dlopen(ModulePath(pszName).c_str(), RTLD_NOW) != nullptr;
+}
 
 void MuTestUnloadModule(const char *pszName) {
     if (void *hModule = dlopen(ModulePath(pszName).c_str(), RTLD_NOW | RTLD_NOLOAD)) {
@@ -101,13 +107,14 @@ bool MuTestX11Available() { return Xlib() != nullptr; }
 HWND MuTestX11CreateWindow() {
     const TestXlib *pXlib = Xlib();
     if (!pXlib) return nullptr;
-    const XID window = pXlib->XCreateSimpleWindow(pXlib->pDisplay, pXlib->XDefaultRootWindow(pXlib->pDisplay), 0, 0,
-                                                  100, 20, 0, 0, 0);
+    const XID window = pXlib->XCreateSimpleWindow(pXlib->pDisplay, pXlib->XDefaultRootWindow(pXlib->pDisplay),
+                                                  0, 0, 100, 20, 0, 0, 0);
     pXlib->XSync(pXlib->pDisplay, 0);
     return reinterpret_cast<HWND>(uintptr_t(window));
 }
 
-void MuTestX11SetProperty(HWND hWnd, const char *pszProperty, const char *pszType, const std::string &strBytes) {
+void MuTestX11SetProperty(HWND hWnd, const char *pszProperty, const char *pszType,
+                          const std::string &strBytes) {
     const TestXlib *pXlib = Xlib();
     if (!pXlib) return;
     const Atom property = pXlib->XInternAtom(pXlib->pDisplay, pszProperty, 0);

@@ -14,7 +14,8 @@ bool MuTestX11Available();
 HWND MuTestX11CreateWindow();
 // Sets a format-8 property of the given type ("WM_NAME", "STRING", bytes),
 // and makes sure the server has it before returning.
-void MuTestX11SetProperty(HWND hWnd, const char *pszProperty, const char *pszType, const std::string &strBytes);
+void MuTestX11SetProperty(HWND hWnd, const char *pszProperty, const char *pszType,
+                          const std::string &strBytes);
 void MuTestX11DestroyWindow(HWND hWnd);
 
 #endif  // MU_TEST_X11_H

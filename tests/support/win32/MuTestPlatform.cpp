@@ -23,8 +23,8 @@ std::u16string MuTestModuleFileName(const char *pszName) {
 }
 
 HWND MuTestCreateWindow(const char16_t *pszTitle) {
-    return CreateWindowExW(0, L"STATIC", reinterpret_cast<const wchar_t *>(pszTitle), 0, 0, 0, 100, 20, nullptr,
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(0, L"STATIC", reinterpret_cast<const wchar_t *>(pszTitle), 0, 0, 0, 100, 20,
+                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 void MuTestDestroyWindow(HWND hWnd) { DestroyWindow(hWnd); }

@@ -131,7 +131,7 @@ TEST(MultiByteToWideChar, ReadsSequencesAsWindows) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.uCodePage) + ": " + Hex(c.pszBytes));
-        if (c.bWineDiffers && MuTestUnderWine()) continue;
+        if (c.bWineDiffers && MuTestRunsUnderWine()) continue;
         const DWORD dwFlags = c.uCodePage == MuPlatform::kCodePageUtf8 ? 0 : MuPlatform::kMbPrecomposed;
         EXPECT_EQ(Escape(ToWide(c.uCodePage, dwFlags, c.pszBytes)), Escape(c.expected));
     }
@@ -177,7 +177,7 @@ TEST(MultiByteToWideChar, MeasuresAndReportsErrors) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pszName);
-        if (c.bWineDiffers && MuTestUnderWine()) continue;
+        if (c.bWineDiffers && MuTestRunsUnderWine()) continue;
         SetLastError(kUntouched);
         EXPECT_EQ(c.call(aw), c.nResult);
         EXPECT_EQ(GetLastError(), c.dwError);
@@ -255,7 +255,7 @@ TEST(WideCharToMultiByte, MeasuresAndReportsErrors) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pszName);
-        if (c.bWineDiffers && MuTestUnderWine()) continue;
+        if (c.bWineDiffers && MuTestRunsUnderWine()) continue;
         SetLastError(kUntouched);
         EXPECT_EQ(c.call(ab), c.nResult);
         EXPECT_EQ(GetLastError(), c.dwError);

@@ -106,7 +106,7 @@ TEST(GetModuleFileNameW, TooSmallABufferIsCutAndReported) {
         EXPECT_EQ(strBuffer.substr(0, cchKept), strPath.substr(0, cchKept));
         // Windows (since Vista) terminates the cut name; wine 8 fills the
         // whole buffer without a terminator, as Windows XP did.
-        if (!MuTestUnderWine()) {
+        if (!MuTestRunsUnderWine()) {
             EXPECT_EQ(strBuffer[cchKept], u'\0');
         }
     }

@@ -77,12 +77,12 @@ TEST(GetWindowTextLengthW, InvalidWindowMeasuresZero) {
         SetLastError(kUntouched);
         EXPECT_EQ(MuPlatform::GetWindowTextLengthW(hWnd), 0);
         // Windows reports an invalid handle (1400); wine 8 leaves the code.
-        if (!MuTestUnderWine()) {
+        if (!MuTestRunsUnderWine()) {
             EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
         }
         SetLastError(kUntouched);
         EXPECT_EQ(MuPlatform::GetWindowTextW(hWnd, sz, 8), 0);
-        if (!MuTestUnderWine()) {
+        if (!MuTestRunsUnderWine()) {
             EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
         }
     }

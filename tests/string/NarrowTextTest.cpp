@@ -59,7 +59,7 @@ TEST(ConstructNarrow, ConvertsFromTheAnsiCodePage) {
     };
     for (const auto &c : cases) {
         if (c.uCodePage && c.uCodePage != ExpectedPage()) continue;
-        if (c.bWineDiffers && MuTestUnderWine()) continue;
+        if (c.bWineDiffers && MuTestRunsUnderWine()) continue;
         SCOPED_TRACE(Hex(c.pszNarrow));
         SetLastError(kUntouched);
         const Probe str(c.pszNarrow);

@@ -1,7 +1,6 @@
 #include "MuTestSupport.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 // Member pointers named through Probe reach the protected fields of any
@@ -85,9 +84,4 @@ void PrintTo(const CMuString &str, std::ostream *pOut) {
     if (f.pszBuffer[f.dwLength] != 0)
         return ::testing::AssertionFailure() << "no terminator at the length " << f.dwLength;
     return ::testing::AssertionSuccess();
-}
-
-bool MuTestUnderWine() {
-    const char *psz = std::getenv("MUSTRING_UNDER_WINE");
-    return psz && *psz == '1';
 }

@@ -64,8 +64,9 @@ extern "C" long MuTestLiveBlocks(void);
 // The ANSI code page that the library uses in this process.
 extern "C" unsigned MuTestAnsiCodePage(void);
 
-// True in the Windows build run under wine (tools/wine-run says so), where
-// rows that carry a documented wine difference are skipped.
-bool MuTestUnderWine();
+// True when the Windows build runs under wine. Rows that pin a documented
+// difference between wine and Windows carry the Windows answer and are
+// skipped there.
+bool MuTestRunsUnderWine();
 
 #endif  // MU_TEST_SUPPORT_H

@@ -331,7 +331,7 @@ TEST(SystemNames, WindowText) {
     EXPECT_EQ(str.GetWindowTextW(hWnd), 0);
     EXPECT_EQ(Text(str), u"");
     // Windows reports an invalid handle (1400); wine 8 leaves the code.
-    if (!MuTestUnderWine()) {
+    if (!MuTestRunsUnderWine()) {
         EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
     }
 }

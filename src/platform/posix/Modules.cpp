@@ -148,6 +148,10 @@ DWORD GetModuleFileNameW(ModuleHandle hModule, unsigned short *pszFileName, DWOR
             return 0;
         }
         const std::u16string strFile = WindowsPathFromUnix(strPath);
+        if (strFile.empty()) {
+            SetLastError(ERROR_NO_UNICODE_TRANSLATION);  // a file name that is not UTF-8
+            return 0;
+        }
         if (nSize == 0 || !pszFileName) {
             SetLastError(ERROR_INSUFFICIENT_BUFFER);
             return 0;

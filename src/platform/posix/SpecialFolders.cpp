@@ -189,6 +189,7 @@ HRESULT FolderPath(int nFolder, DWORD dwFlags, unsigned short *pszPath) {
     if (pRule->base != Base::Windows) {
         if (strUnix.empty()) return E_FAIL;
         strWindows = WindowsPathFromUnix(strUnix);
+        if (strWindows.empty()) return HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION);
     }
     // The buffer holds MAX_PATH units: a longer path is not cut.
     if (strWindows.size() >= MAX_PATH) return HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER);

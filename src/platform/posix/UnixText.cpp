@@ -4,6 +4,8 @@
 
 #include <string.h>
 
+#include "UnixPathMapping.h"
+
 namespace MuPlatform {
 
 std::u16string WideFromUtf8(const char *pText, size_t cbText) {
@@ -52,9 +54,11 @@ std::u16string WideFromUtf8(const char *pText, size_t cbText) {
 }
 
 std::u16string WindowsPathFromUnix(const std::string &strUnixPath) {
-    std::u16string strPath = u"Z:";
-    if (strUnixPath.empty() || strUnixPath[0] != '/') strPath += u'\\';
-    for (char16_t c : WideFromUtf8(strUnixPath)) strPath += c == u'/' ? u'\\' : c;
+    std::u16string strPath(MuUnixPath::kMaxUnixPath + 3, u'\0');
+    if (!MuUnixPath::ToWindows(strUnixPath.c_str(), reinterpret_cast<unsigned short *>(&strPath[0]),
+                               strPath.size()))
+        return std::u16string();
+    strPath.resize(strPath.find(u'\0'));
     return strPath;
 }
 

@@ -21,8 +21,10 @@ inline std::u16string WideFromUtf8(const std::string &strText) {
     return WideFromUtf8(strText.data(), strText.size());
 }
 
-// An absolute Unix path in the Windows form, with the Unix root as drive Z:
+// An absolute Unix path in the Windows form of the path strings
+// (UnixPathMapping.h), with the Unix root as drive Z:
 // "/home/ann/notes.txt" => "Z:\home\ann\notes.txt", "/" => "Z:\".
+// Empty when the path has no such form (a name that is not UTF-8).
 std::u16string WindowsPathFromUnix(const std::string &strUnixPath);
 
 // Units equal ignoring the case of A-Z.

@@ -180,6 +180,14 @@ TEST_F(FakeHome, PathsOfMaxPathUnitsOrMoreAreRefused) {
     }
 }
 
+TEST_F(FakeHome, APathThatIsNotUtf8HasNoWindowsForm) {
+    WriteFile("user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/M\xFCsik\"\n");  // Latin-1, not UTF-8
+    setenv("XDG_CONFIG_HOME", m_strHome.c_str(), 1);
+    std::u16string strPath;
+    EXPECT_EQ(FolderPath(CSIDL_MYMUSIC | CSIDL_FLAG_DONT_VERIFY, SHGFP_TYPE_CURRENT, strPath),
+              HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION));
+}
+
 TEST_F(FakeHome, HomeFromTheUserDatabaseWhenUnset) {
     unsetenv("HOME");
     std::u16string strPath;

@@ -31,19 +31,29 @@ int ReportForward(const unsigned short *pszBuffer, DWORD dwStop, DWORD *pdwIndex
     return bFound;
 }
 
+// Found at nAt, or not found (npos): the index is then 0.
+int ReportBackward(size_t nAt, DWORD *pdwIndex) {
+    const int bFound = nAt != MuText::npos;
+    *pdwIndex = bFound ? static_cast<DWORD>(nAt) : 0;
+    SetLastError(ERROR_SUCCESS);
+    return bFound;
+}
+
 }  // namespace
 
 int CMuString::Find(unsigned short wChar, DWORD *pdwIndex, DWORD dwStart) const {
     if (RejectSearch(pszBuffer, pdwIndex, dwStart, dwLength)) return 0;
     // Searching for zero stops at the first zero and so never finds it.
-    const DWORD dwStop = dwStart + static_cast<DWORD>(MuText::FindUnitOrZero(pszBuffer + dwStart, wChar));
+    const DWORD dwStop =
+        dwStart + static_cast<DWORD>(MuText::FindUnitOrZero(pszBuffer + dwStart, dwLength - dwStart, wChar));
     return ReportForward(pszBuffer, dwStop, pdwIndex);
 }
 
 int CMuString::FindOneOf(const unsigned short *pszSet, DWORD *pdwIndex, DWORD dwStart) const {
     if (RejectSearch(pszBuffer, pdwIndex, dwStart, dwLength)) return 0;
     const MuText::UnitSet set(pszSet);
-    const DWORD dwStop = dwStart + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwStart, set));
+    const DWORD dwStop =
+        dwStart + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwStart, dwLength - dwStart, set));
     return ReportForward(pszBuffer, dwStop, pdwIndex);
 }
 
@@ -69,21 +79,13 @@ int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStar
 
 int CMuString::ReverseFind(unsigned short wChar, DWORD *pdwIndex) const {
     if (RejectSearch(pszBuffer, pdwIndex, 0, dwLength)) return 0;
-    DWORD dwAt = dwLength;
-    while (dwAt > 0 && pszBuffer[dwAt - 1] != wChar) --dwAt;
-    *pdwIndex = dwAt > 0 ? dwAt - 1 : 0;
-    SetLastError(ERROR_SUCCESS);
-    return dwAt > 0;
+    return ReportBackward(MuText::FindLastUnit(pszBuffer, dwLength, wChar), pdwIndex);
 }
 
 int CMuString::ReverseFindOneOf(const unsigned short *pszSet, DWORD *pdwIndex) const {
     if (RejectSearch(pszBuffer, pdwIndex, 0, dwLength)) return 0;
     const MuText::UnitSet set(pszSet);
-    DWORD dwAt = dwLength;
-    while (dwAt > 0 && !set.Contains(pszBuffer[dwAt - 1])) --dwAt;
-    *pdwIndex = dwAt > 0 ? dwAt - 1 : 0;
-    SetLastError(ERROR_SUCCESS);
-    return dwAt > 0;
+    return ReportBackward(MuText::FindLastInSet(pszBuffer, dwLength, set), pdwIndex);
 }
 
 DWORD CMuString::GetNbOccurrences(unsigned short wChar) const {
@@ -91,7 +93,7 @@ DWORD CMuString::GetNbOccurrences(unsigned short wChar) const {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }
-    return wChar ? static_cast<DWORD>(MuText::CountUnit(pszBuffer, wChar)) : 0;
+    return static_cast<DWORD>(MuText::CountUnit(pszBuffer, dwLength, wChar));
 }
 
 DWORD CMuString::GetNbOccurrences(const unsigned short *pszText) const {

@@ -153,14 +153,19 @@ UnitSet::UnitSet(const Unit *pSet) noexcept
     if (!pSet) return;
     for (const Unit *p = pSet; *p; ++p) {
         const Unit wChar = *p;
-        if (Contains(wChar)) continue;
-        if (wChar < 256)
+        bool bSeen;
+        if (wChar < 256) {
+            bSeen = Contains(wChar);
             m_low[wChar >> 6] |= uint64_t(1) << (wChar & 63);
-        else
+        } else {
+            bSeen = false;
+            for (size_t i = 0; i < m_cListed && i < kMaxListed; ++i) bSeen = bSeen || m_listed[i] == wChar;
             m_highHint |= uint64_t(1) << (wChar & 63);
+        }
         // Past kMaxListed the count only says "too many to list".
+        if (bSeen || m_cListed > kMaxListed) continue;
         if (m_cListed < kMaxListed) m_listed[m_cListed] = wChar;
-        if (m_cListed <= kMaxListed) ++m_cListed;
+        ++m_cListed;
     }
 }
 

@@ -187,7 +187,10 @@ namespace {
 typedef __m128i Block;
 
 inline Block Load(const Unit *p) { return _mm_loadu_si128(reinterpret_cast<const Block *>(p)); }
-inline Block LoadAligned(const Unit *p) { return _mm_load_si128(reinterpret_cast<const Block *>(p)); }
+// May read past the end of the text, within the aligned block.
+MU_READS_ALIGNED_BLOCKS inline Block LoadAligned(const Unit *p) {
+    return _mm_load_si128(reinterpret_cast<const Block *>(p));
+}
 inline void Store(Unit *p, Block x) { _mm_storeu_si128(reinterpret_cast<Block *>(p), x); }
 inline Block Splat(Unit wChar) { return _mm_set1_epi16(static_cast<short>(wChar)); }
 inline unsigned Bits(Block x) { return static_cast<unsigned>(_mm_movemask_epi8(x)); }

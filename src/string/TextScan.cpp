@@ -399,25 +399,12 @@ MU_READS_ALIGNED_BLOCKS size_t Length(const Unit *pText) noexcept {
     const Unit *p = pText;
     for (; BytesIntoBlock(p); ++p)
         if (!*p) return static_cast<size_t>(p - pText);
-    // Single blocks up to a 64-byte boundary, then four at a time: a
-    // 64-byte aligned run of blocks never crosses a page either.
-    for (; reinterpret_cast<uintptr_t>(p) & 63; p += 8) {
+    // One block at a time: a block behind the one that holds the
+    // terminator would lie wholly outside the text's allocation, which a
+    // memory checker rightly reports even though the page is readable.
+    for (;; p += 8) {
         const unsigned nBits = Bits(_mm_cmpeq_epi16(LoadAligned(p), _mm_setzero_si128()));
         if (nBits) return static_cast<size_t>(p - pText) + LowestBit(nBits) / 2;
-    }
-    const Block vZero = _mm_setzero_si128();
-    for (;; p += 32) {
-        const Block a = _mm_cmpeq_epi16(LoadAligned(p), vZero);
-        const Block b = _mm_cmpeq_epi16(LoadAligned(p + 8), vZero);
-        const Block c = _mm_cmpeq_epi16(LoadAligned(p + 16), vZero);
-        const Block d = _mm_cmpeq_epi16(LoadAligned(p + 24), vZero);
-        if (!Bits(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)))) continue;
-        const size_t nAt = static_cast<size_t>(p - pText);
-        unsigned nBits;
-        if ((nBits = Bits(a)) != 0) return nAt + LowestBit(nBits) / 2;
-        if ((nBits = Bits(b)) != 0) return nAt + 8 + LowestBit(nBits) / 2;
-        if ((nBits = Bits(c)) != 0) return nAt + 16 + LowestBit(nBits) / 2;
-        return nAt + 24 + LowestBit(Bits(d)) / 2;
     }
 }
 

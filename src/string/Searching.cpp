@@ -63,10 +63,8 @@ int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStar
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const unsigned short *pszHay = pszBuffer + dwStart;
-    const size_t cHay = MuText::FirstZero(pszHay, dwLength - dwStart);
     const MuText::SubstringFinder finder(pszText, MuText::Length(pszText));
-    const size_t nAt = finder.FindIn(pszHay, cHay);
+    const size_t nAt = finder.FindBeforeZero(pszBuffer + dwStart, dwLength - dwStart);
     if (nAt == MuText::npos) {
         // Not finding a text leaves the caller's last-error code alone.
         *pdwIndex = 0xFFFFFFFFu;

@@ -149,7 +149,13 @@ size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcep
 // The set.
 
 UnitSet::UnitSet(const Unit *pSet) noexcept
-    : m_low{0, 0, 0, 0}, m_highHint(0), m_pSet(pSet), m_cListed(0), m_listed{} {
+    : m_low{0, 0, 0, 0},
+      m_highHint(0),
+      m_pSet(pSet),
+      m_cListed(0),
+      m_listed{},
+      m_wLowestHigh(0xFFFF),
+      m_wHighestHigh(0) {
     if (!pSet) return;
     for (const Unit *p = pSet; *p; ++p) {
         const Unit wChar = *p;
@@ -161,6 +167,8 @@ UnitSet::UnitSet(const Unit *pSet) noexcept
             bSeen = false;
             for (size_t i = 0; i < m_cListed && i < kMaxListed; ++i) bSeen = bSeen || m_listed[i] == wChar;
             m_highHint |= uint64_t(1) << (wChar & 63);
+            if (wChar < m_wLowestHigh) m_wLowestHigh = wChar;
+            if (wChar > m_wHighestHigh) m_wHighestHigh = wChar;
         }
         // Past kMaxListed the count only says "too many to list".
         if (bSeen || m_cListed > kMaxListed) continue;
@@ -387,6 +395,79 @@ struct Substitute {
     Block vOld, vNew;
 };
 
+// A set of many members is screened by the widest runs of units that are
+// not members (for a set of punctuation: the letters, the digits, the
+// units from 128 up): a block whose units all lie in those runs holds no
+// member and no zero; any other unit is looked up in the set itself. Zero
+// lies in no run, so it is always looked up.
+struct OutsideSet {
+    static const size_t kRuns = 5;
+    explicit OutsideSet(const UnitSet &set) : cRuns(0) {
+        unsigned nRunStart = 1;
+        for (unsigned w = 1; w < 256; ++w)
+            if (set.Contains(static_cast<Unit>(w))) {
+                if (w > nRunStart) AddRun(nRunStart, w - 1);
+                nRunStart = w + 1;
+            }
+        // From 256 up, everything between the lowest and the highest member
+        // counts as a member here.
+        if (set.HighestHigh() < set.LowestHigh()) {
+            AddRun(nRunStart, 0xFFFF);
+        } else {
+            if (set.LowestHigh() > nRunStart) AddRun(nRunStart, set.LowestHigh() - 1u);
+            if (set.HighestHigh() < 0xFFFF) AddRun(set.HighestHigh() + 1u, 0xFFFF);
+        }
+        // Fewer runs repeat the widest, so that the test is of fixed size;
+        // the last slot is kept for Cover.
+        for (size_t i = 0; i <= kRuns; ++i) {
+            const size_t k = i < cRuns ? i : 0;
+            vFirst[i] = Splat(static_cast<Unit>(nFirst[k]));
+            vSpan[i] = Splat(static_cast<Unit>(nLast[k] - nFirst[k]));
+        }
+    }
+    // A unit below 256 that is no member but lies in none of the runs (the
+    // comma of a text searched for other punctuation) comes back often:
+    // the run around it takes the spare slot.
+    void Cover(const UnitSet &set, Unit w) {
+        if (w == 0 || w >= 256) return;
+        unsigned nRunFirst = w, nRunLast = w;
+        while (nRunFirst > 1 && !set.Contains(static_cast<Unit>(nRunFirst - 1))) --nRunFirst;
+        while (nRunLast < 255 && !set.Contains(static_cast<Unit>(nRunLast + 1))) ++nRunLast;
+        vFirst[kRuns] = Splat(static_cast<Unit>(nRunFirst));
+        vSpan[kRuns] = Splat(static_cast<Unit>(nRunLast - nRunFirst));
+    }
+    // Keeps the kRuns widest runs.
+    void AddRun(unsigned nRunFirst, unsigned nRunLast) {
+        size_t i = cRuns < kRuns ? cRuns++ : kRuns;
+        for (; i > 0 && nLast[i - 1] - nFirst[i - 1] < nRunLast - nRunFirst; --i)
+            if (i < kRuns) nFirst[i] = nFirst[i - 1], nLast[i] = nLast[i - 1];
+        if (i < kRuns) nFirst[i] = nRunFirst, nLast[i] = nRunLast;
+    }
+    static Block In(Block x, Block vRunFirst, Block vRunSpan) {
+        return _mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(x, vRunFirst), vRunSpan), _mm_setzero_si128());
+    }
+    // Written out, so that the ten constants stay in registers.
+    Block Test(Block x) const {
+        static_assert(kRuns == 5, "the test below names each run");
+        return _mm_or_si128(
+            _mm_or_si128(_mm_or_si128(In(x, vFirst[0], vSpan[0]), In(x, vFirst[1], vSpan[1])),
+                         _mm_or_si128(In(x, vFirst[2], vSpan[2]), In(x, vFirst[3], vSpan[3]))),
+            _mm_or_si128(In(x, vFirst[4], vSpan[4]), In(x, vFirst[5], vSpan[5])));
+    }
+    bool Test(Unit w) const {
+        for (size_t i = 0; i < cRuns; ++i)
+            if (unsigned(w) - nFirst[i] <= nLast[i] - nFirst[i]) return true;
+        return false;
+    }
+    size_t cRuns;
+    unsigned nFirst[kRuns], nLast[kRuns];
+    Block vFirst[kRuns + 1], vSpan[kRuns + 1];
+};
+
+// Below this many units a large set is looked up unit by unit: screening
+// first costs a walk over the set's low units.
+const size_t kScreenFrom = 128;
+
 inline Block FoldBlock(Block x) {
     const Block vUpper = AtMost(_mm_sub_epi16(x, Splat('A')), 25);
     return _mm_add_epi16(x, _mm_and_si128(vUpper, Splat(32)));
@@ -472,8 +553,23 @@ size_t SkipAsciiSpaceBack(const Unit *pText, size_t cUnits) noexcept {
     return ScanBackward<true>(pText, cUnits, IsAsciiSpace()) + 1;
 }
 
+inline int Sign(Unit wLeft, Unit wRight) { return wLeft == wRight ? 0 : wLeft < wRight ? -1 : 1; }
+
+// Units of the block at pLeft and the aligned one at pRight that are equal
+// and not zero before the first that is not, or 8.
+MU_READS_ALIGNED_BLOCKS inline unsigned ComparedUnits(const Unit *pLeft, const Unit *pRight) {
+    // Equal units keep their value, unequal ones become zero: a zero lane
+    // is a difference or the end of both texts.
+    const Block vLeft = Load(pLeft);
+    const Block vKept = _mm_and_si128(_mm_cmpeq_epi16(vLeft, LoadAligned(pRight)), vLeft);
+    const unsigned nStop = Bits(_mm_cmpeq_epi16(vKept, _mm_setzero_si128()));
+    return nStop ? LowestBit(nStop) / 2 : 8;
+}
+
 // Both comparisons: the right text is read in aligned blocks; the left one
-// unaligned, only while the whole block lies within [0, cLeft].
+// unaligned, only while the whole block lies within [0, cLeft]. A zero unit
+// of the left text stops them; the right one's terminator, where it comes
+// first, differs from the left unit, which stops them as well.
 MU_READS_ALIGNED_BLOCKS int Compare(const Unit *pLeft, size_t cLeft, const Unit *pRight) noexcept {
     if (!IsUnitAligned(pRight)) return Plain::Compare(pLeft, pRight);
     size_t i = 0;
@@ -481,15 +577,16 @@ MU_READS_ALIGNED_BLOCKS int Compare(const Unit *pLeft, size_t cLeft, const Unit 
         if (pLeft[i] != pRight[i]) return pLeft[i] < pRight[i] ? -1 : 1;
         if (!pRight[i]) return 0;
     }
-    const Block vZero = _mm_setzero_si128();
-    for (; i + 8 <= cLeft + 1; i += 8) {
-        const Block vRight = LoadAligned(pRight + i);
-        const unsigned nStop =
-            (Bits(_mm_cmpeq_epi16(Load(pLeft + i), vRight)) ^ 0xFFFFu) | Bits(_mm_cmpeq_epi16(vRight, vZero));
-        if (nStop) {
-            const size_t k = i + LowestBit(nStop) / 2;
-            return pLeft[k] == pRight[k] ? 0 : pLeft[k] < pRight[k] ? -1 : 1;
-        }
+    // A block goes on while every unit is equal and not zero; both
+    // blocks of a step are tested before the next step's loads.
+    size_t k = 0;
+    for (; i + 16 <= cLeft + 1; i += 16) {
+        if ((k = ComparedUnits(pLeft + i, pRight + i)) < 8) return Sign(pLeft[i + k], pRight[i + k]);
+        if ((k = ComparedUnits(pLeft + i + 8, pRight + i + 8)) < 8) return Sign(pLeft[i + 8 + k], pRight[i + 8 + k]);
+    }
+    if (i + 8 <= cLeft + 1) {
+        if ((k = ComparedUnits(pLeft + i, pRight + i)) < 8) return Sign(pLeft[i + k], pRight[i + k]);
+        i += 8;
     }
     return Plain::Compare(pLeft + i, pRight + i);
 }
@@ -517,14 +614,44 @@ MU_READS_ALIGNED_BLOCKS int CompareNoCase(const Unit *pLeft, size_t cLeft, const
 
 size_t FindInSetOrZero(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept {
     if (set.ListedCount() == 0) return FirstZero(pText, cUnits);
-    if (!set.Listed()) return Plain::FindInSetOrZero(pText, cUnits, set);
-    return ScanForward<false>(pText, cUnits, IsListed(set, true));
+    if (set.Listed()) return ScanForward<false>(pText, cUnits, IsListed(set, true));
+    if (cUnits < kScreenFrom) return Plain::FindInSetOrZero(pText, cUnits, set);
+    OutsideSet outside(set);
+    if (outside.cRuns == 0) return Plain::FindInSetOrZero(pText, cUnits, set);
+    // A unit outside the runs that is no member either (a comma in a text
+    // searched for punctuation that excludes it) is passed over in place.
+    size_t i = 0;
+    for (; i + 8 <= cUnits; i += 8) {
+        unsigned nBits = Bits(outside.Test(Load(pText + i))) ^ 0xFFFFu;
+        while (nBits) {
+            const unsigned nBit = LowestBit(nBits);
+            const Unit w = pText[i + nBit / 2];
+            if (!w || set.Contains(w)) return i + nBit / 2;
+            outside.Cover(set, w);
+            nBits &= ~(3u << nBit);
+        }
+    }
+    return i + Plain::FindInSetOrZero(pText + i, cUnits - i, set);
 }
 
 size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept {
     if (set.ListedCount() == 0) return npos;
-    if (!set.Listed()) return Plain::FindLastInSet(pText, cUnits, set);
-    return ScanBackward<false>(pText, cUnits, IsListed(set, false));
+    if (set.Listed()) return ScanBackward<false>(pText, cUnits, IsListed(set, false));
+    if (cUnits < kScreenFrom) return Plain::FindLastInSet(pText, cUnits, set);
+    OutsideSet outside(set);
+    if (outside.cRuns == 0) return Plain::FindLastInSet(pText, cUnits, set);
+    size_t i = cUnits;
+    for (; i >= 8; i -= 8) {
+        unsigned nBits = Bits(outside.Test(Load(pText + i - 8))) ^ 0xFFFFu;
+        while (nBits) {
+            const unsigned nBit = HighestBit(nBits);
+            const Unit w = pText[i - 8 + nBit / 2];
+            if (set.Contains(w)) return i - 8 + nBit / 2;
+            outside.Cover(set, w);
+            nBits &= ~(3u << (nBit - 1));
+        }
+    }
+    return Plain::FindLastInSet(pText, i, set);
 }
 
 size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept {
@@ -644,25 +771,47 @@ SubstringFinder::SubstringFinder(const Unit *pNeedle, size_t cNeedle) noexcept
     }
 }
 
-size_t SubstringFinder::FindIn(const Unit *pHay, size_t cHay) const noexcept {
+// Needle units are never zero, so no occurrence can cover a zero unit of the
+// haystack: stopping at the first zero only has to keep the search from
+// going on behind it.
+template <bool bStopAtZero>
+size_t SubstringFinder::Find(const Unit *pHay, size_t cHay) const noexcept {
     const size_t m = m_cNeedle;
     if (m == 0) return 0;
     if (m > cHay) return npos;
 #if MU_TEXT_SSE2
     if (m == 1) {
-        const size_t nAt = ScanForward<false>(pHay, cHay, IsUnit(m_pNeedle[0]));
-        return nAt == cHay ? npos : nAt;
+        const size_t nAt = bStopAtZero ? FindUnitOrZero(pHay, cHay, m_pNeedle[0])
+                                       : ScanForward<false>(pHay, cHay, IsUnit(m_pNeedle[0]));
+        return nAt == cHay || !pHay[nAt] ? npos : nAt;
     }
     // Candidates: positions j where hay[j] is the needle's first unit and
-    // hay[j + m - 1] its last, 8 positions to a step.
-    const Block vFirst = Splat(m_pNeedle[0]);
-    const Block vLast = Splat(m_pNeedle[m - 1]);
+    // hay[j + m - 1] its last, 8 positions to a step. The tight loop below
+    // leaves only for a block with a candidate or a zero unit.
     const size_t cStarts = cHay - m + 1;
     size_t cChecked = 0;
     size_t j = 0;
-    for (; j + 8 <= cStarts; j += 8) {
-        unsigned nBits = Bits(_mm_and_si128(_mm_cmpeq_epi16(Load(pHay + j), vFirst),
-                                            _mm_cmpeq_epi16(Load(pHay + j + m - 1), vLast)));
+    for (;;) {
+        const Block vFirst = Splat(m_pNeedle[0]);
+        const Block vLast = Splat(m_pNeedle[m - 1]);
+        unsigned nBits = 0, nZero = 0;
+        for (; j + 8 <= cStarts; j += 8) {
+            const Block x = Load(pHay + j);
+            const Block vHit = _mm_and_si128(_mm_cmpeq_epi16(x, vFirst), _mm_cmpeq_epi16(Load(pHay + j + m - 1), vLast));
+            const Block vZero = bStopAtZero ? _mm_cmpeq_epi16(x, _mm_setzero_si128()) : _mm_setzero_si128();
+            if (Bits(_mm_or_si128(vHit, vZero))) {
+                nBits = Bits(vHit);
+                nZero = bStopAtZero ? Bits(vZero) : 0;
+                break;
+            }
+        }
+        if (j + 8 > cStarts) break;
+        if (nZero) {
+            // Whatever remains lies before the zero.
+            const size_t nZeroAt = j + LowestBit(nZero) / 2;
+            const size_t nRest = FindInTwoWay(pHay + j, nZeroAt - j);
+            return nRest == npos ? npos : j + nRest;
+        }
         while (nBits) {
             const unsigned nBit = LowestBit(nBits);
             const size_t nAt = j + nBit / 2;
@@ -672,16 +821,27 @@ size_t SubstringFinder::FindIn(const Unit *pHay, size_t cHay) const noexcept {
             // goes to the two-way search, which stays linear.
             cChecked += m;
             if (cChecked > 2 * j + 4 * m + 256) {
-                const size_t nRest = FindInTwoWay(pHay + nAt + 1, cHay - nAt - 1);
+                const size_t cRest = cHay - nAt - 1;
+                const size_t nRest = FindInTwoWay(pHay + nAt + 1, bStopAtZero ? FirstZero(pHay + nAt + 1, cRest) : cRest);
                 return nRest == npos ? npos : nAt + 1 + nRest;
             }
         }
+        j += 8;
     }
-    const size_t nRest = FindInTwoWay(pHay + j, cHay - j);
+    const size_t cRest = cHay - j;
+    const size_t nRest = FindInTwoWay(pHay + j, bStopAtZero ? FirstZero(pHay + j, cRest) : cRest);
     return nRest == npos ? npos : j + nRest;
 #else
-    return FindInTwoWay(pHay, cHay);
+    return FindInTwoWay(pHay, bStopAtZero ? Plain::FirstZero(pHay, cHay) : cHay);
 #endif
+}
+
+size_t SubstringFinder::FindIn(const Unit *pHay, size_t cHay) const noexcept {
+    return Find<false>(pHay, cHay);
+}
+
+size_t SubstringFinder::FindBeforeZero(const Unit *pHay, size_t cHay) const noexcept {
+    return Find<true>(pHay, cHay);
 }
 
 size_t SubstringFinder::FindInTwoWay(const Unit *y, size_t cHay) const noexcept {

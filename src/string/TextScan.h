@@ -92,11 +92,15 @@ public:
         return ((m_highHint >> (wChar & 63)) & 1) && ContainsHigh(wChar);
     }
 
-    static const size_t kMaxListed = 12;
+    static const size_t kMaxListed = 8;
     // The distinct members when there are at most kMaxListed of them.
     bool Listed() const noexcept { return m_cListed <= kMaxListed; }
     size_t ListedCount() const noexcept { return m_cListed; }
     const Unit *ListedUnits() const noexcept { return m_listed; }
+    // The smallest and the largest member from 256 up (0xFFFF and 0 when
+    // there is none).
+    Unit LowestHigh() const noexcept { return m_wLowestHigh; }
+    Unit HighestHigh() const noexcept { return m_wHighestHigh; }
 
 private:
     bool ContainsHigh(Unit wChar) const noexcept;
@@ -105,6 +109,7 @@ private:
     const Unit *m_pSet;
     size_t m_cListed;
     Unit m_listed[kMaxListed];
+    Unit m_wLowestHigh, m_wHighestHigh;
 };
 
 // Position of the first unit in [0, cUnits) that is in the set or zero, or
@@ -129,10 +134,16 @@ public:
     SubstringFinder(const Unit *pNeedle, size_t cNeedle) noexcept;
     // Position of the first occurrence in [pHay, pHay + cHay), or npos.
     size_t FindIn(const Unit *pHay, size_t cHay) const noexcept;
-    // The same, by the two-way search alone.
+    // Position of the first occurrence that lies before the first zero unit
+    // of [pHay, pHay + cHay), or npos: the search of a zero-terminated text.
+    size_t FindBeforeZero(const Unit *pHay, size_t cHay) const noexcept;
+    // The same as FindIn, by the two-way search alone.
     size_t FindInTwoWay(const Unit *pHay, size_t cHay) const noexcept;
 
 private:
+    template <bool bStopAtZero>
+    size_t Find(const Unit *pHay, size_t cHay) const noexcept;
+
     const Unit *m_pNeedle;
     size_t m_cNeedle;
     ptrdiff_t m_critical;  // last position of the left half of the factorisation

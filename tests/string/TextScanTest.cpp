@@ -53,6 +53,25 @@ TEST(SubstringFinder, LongRandomNeedles) {
     }
 }
 
+// The search of a zero-terminated text: no occurrence behind the first zero,
+// and none covering it.
+TEST(SubstringFinder, FindBeforeZeroStopsAtTheFirstZero) {
+    std::mt19937 rng(8);
+    for (int nRound = 0; nRound < 3000; ++nRound) {
+        std::u16string hay;
+        const size_t cHay = rng() % 200;
+        for (size_t i = 0; i < cHay; ++i) hay += char16_t(rng() % 23 ? u'a' + rng() % 2 : 0);
+        std::u16string needle;
+        const size_t cNeedle = rng() % 6;
+        for (size_t i = 0; i < cNeedle; ++i) needle += char16_t(u'a' + rng() % 2);
+        const size_t nZero = hay.find(u'\0');
+        const size_t nExpected = hay.substr(0, nZero).find(needle);
+        const MuText::SubstringFinder finder(U(needle), needle.size());
+        const size_t nAt = finder.FindBeforeZero(U(hay), hay.size());
+        ASSERT_EQ(nAt == MuText::npos ? std::u16string::npos : nAt, nExpected) << nRound;
+    }
+}
+
 // Needles whose first and last units occur everywhere: every position is a
 // candidate, checking them would be quadratic, and the search hands over to
 // the two-way search. The answers stay those of std::u16string::find.
@@ -185,12 +204,13 @@ std::u16string RandomSet(Texts &texts, size_t cMembers) {
 
 TEST(FastScans, SameAsPlainAtEveryOffset) {
     Texts texts(11);
-    alignas(64) Unit buffer[256];
-    for (int nRound = 0; nRound < 3000; ++nRound) {
-        const size_t cUnits = texts.Below(120);
+    // Up to 300 units: sets of many members are screened from 128 on.
+    alignas(64) Unit buffer[336];
+    for (int nRound = 0; nRound < 4000; ++nRound) {
+        const size_t cUnits = texts.Below(nRound % 2 ? 120 : 300);
         const size_t nOffset = texts.Below(16);
         const std::u16string text = texts.Make(cUnits, true);
-        std::fill(buffer, buffer + 256, Unit(0xABCD));
+        std::fill(buffer, buffer + 336, Unit(0xABCD));
         std::copy(text.begin(), text.end(), buffer + nOffset);
         // Up to 16 distinct members: listed sets and the larger ones.
         const std::u16string set = RandomSet(texts, texts.Below(24));
@@ -206,8 +226,11 @@ TEST(FastScans, SameAsPlainAtPageEdges) {
     const GuardedPages pages;
     ASSERT_TRUE(pages.Ready());
     Texts texts(12);
-    for (size_t cUnits = 0; cUnits <= 80; ++cUnits)
-        for (int nRound = 0; nRound < 12; ++nRound) {
+    std::vector<size_t> lengths;
+    for (size_t cUnits = 0; cUnits <= 80; ++cUnits) lengths.push_back(cUnits);
+    for (size_t cUnits : {127, 128, 129, 135, 200, 257}) lengths.push_back(cUnits);
+    for (size_t cUnits : lengths)
+        for (int nRound = 0; nRound < 24; ++nRound) {
             const std::u16string text = texts.Make(cUnits, nRound % 2 == 1);
             const std::u16string set = RandomSet(texts, nRound);
             const MuText::UnitSet units(U(set));

@@ -616,7 +616,6 @@ void SortNoCase(benchmark::State &state, size_t n) {
 // ---------------------------------------------------------------------------
 // Formatting: size-independent.
 
-#ifdef MUSTRING_BENCH_FORMAT
 void FormatIntMu(benchmark::State &state) {
     CMuString s;
     int i = 0;
@@ -629,7 +628,6 @@ void FormatDoubleMu(benchmark::State &state) {
     for (auto _ : state) benchmark::DoNotOptimize(s.Format(W(u"%f"), 3.14159 + (i++ & 255)));
     Count(state, 1);
 }
-#endif
 
 // std::u16string has no formatting: std::to_chars, then widening, is what
 // its users write for the fastest result.
@@ -779,10 +777,8 @@ void RegisterAll() {
     RegisterPeer<Std>();
     RegisterPeer<Qt>();
     RegisterPeer<Icu>();
-#ifdef MUSTRING_BENCH_FORMAT
     Register("FormatInt/CMuString/1", FormatIntMu);
     Register("FormatDouble/CMuString/1", FormatDoubleMu);
-#endif
     Register("FormatInt/std::u16string/1", FormatIntStd);
     Register("FormatDouble/std::u16string/1", FormatDoubleStd);
     Register("FormatInt/QString/1", FormatIntQt);

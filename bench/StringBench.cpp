@@ -181,6 +181,25 @@ void BM_Mid(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Narrow text in the process's ANSI code page (on Linux, choose it with
+// MUSTRING_ACP=1252, 65001 or 932): a page of longer characters measures
+// before it converts.
+void BM_ConstructNarrow(benchmark::State &state) {
+    std::string text;
+    for (int64_t i = 0; i < state.range(0); ++i) text += char('a' + i % 23);
+    for (auto _ : state) {
+        CMuString str(text.c_str());
+        benchmark::DoNotOptimize(str.GetLength());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ToNarrow(benchmark::State &state) {
+    CMuString str(W(Filler(size_t(state.range(0)))));
+    for (auto _ : state) benchmark::DoNotOptimize(static_cast<const char *>(str));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 #define MU_SIZES ->Arg(16)->Arg(1024)->Arg(1 << 20)
 
 BENCHMARK(BM_FindCharAbsent) MU_SIZES;
@@ -201,5 +220,8 @@ BENCHMARK(BM_MakeUpperLower) MU_SIZES;
 BENCHMARK(BM_GetTokenWalk) MU_SIZES;
 BENCHMARK(BM_GetTokenNumberLast) MU_SIZES;
 BENCHMARK(BM_Mid) MU_SIZES;
+
+BENCHMARK(BM_ConstructNarrow) MU_SIZES;
+BENCHMARK(BM_ToNarrow) MU_SIZES;
 
 }  // namespace

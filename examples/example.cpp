@@ -1,4 +1,5 @@
-// A tour of CMuString: build, search, compare, append and sort.
+// A tour of CMuString: build, search, compare, append, sort, and load
+// strings from the program's string table (example-strings.rc).
 #include <CMuString.h>
 #include <CMuStringLessNoCase.h>
 
@@ -6,6 +7,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "example-strings.h"
 
 static const unsigned short *W(const char16_t *psz) {
     return reinterpret_cast<const unsigned short *>(psz);
@@ -41,6 +44,14 @@ int main() {
     std::printf("sorted:         ");
     for (const CMuString &str : names) std::printf(" %s", Ascii(str).c_str());
     std::printf("\n");
+
+    CMuString strLoaded;
+    if (strLoaded.LoadStringW(IDS_GREETING))
+        std::printf("string %d:        %s\n", IDS_GREETING, Ascii(strLoaded).c_str());
+    if (!strLoaded.LoadStringW(99)) std::printf("string 99:       last-error %u\n", unsigned(GetLastError()));
+    // Narrow text in the ANSI code page.
+    CMuString strNarrow("narrow text");
+    std::printf("narrow:          %s\n", static_cast<const char *>(strNarrow));
 
     DWORD dwBad = 0;
     strPath.Find(W(u"x"), &dwBad, 1000);

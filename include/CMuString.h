@@ -32,7 +32,8 @@ public:
     // The zero-terminated text; valid until the buffer grows.
     operator const unsigned short *() const;
     // The text converted to the ANSI code page, kept in the object until the
-    // next conversion or its destruction.
+    // next conversion or its destruction. The one operation that can throw:
+    // std::bad_alloc when the heap is exhausted.
     operator const char *();
 
     // Loads string nID from the executable's string table. 1 on success

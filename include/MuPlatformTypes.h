@@ -41,8 +41,15 @@ typedef struct HDC__ *HDC;
 #define ERROR_SUCCESS 0
 #define ERROR_OUTOFMEMORY 14
 #define ERROR_INVALID_PARAMETER 87
+#define ERROR_INSUFFICIENT_BUFFER 122
+#define ERROR_MOD_NOT_FOUND 126
+#define ERROR_INVALID_FLAGS 1004
+#define ERROR_NO_UNICODE_TRANSLATION 1113
 #define ERROR_NOT_FOUND 1168
 #define ERROR_INVALID_INDEX 1413
+#define ERROR_RESOURCE_DATA_NOT_FOUND 1812
+#define ERROR_RESOURCE_TYPE_NOT_FOUND 1813
+#define ERROR_RESOURCE_NAME_NOT_FOUND 1814
 
 // The calling thread's last-error code, with the Windows semantics: each
 // thread sees only the codes that its own calls set.

@@ -8,6 +8,7 @@
 #ifndef MU_PLATFORM_H
 #define MU_PLATFORM_H
 
+#include <stdarg.h>
 #include <stddef.h>
 
 #include "MuPlatformTypes.h"
@@ -28,6 +29,81 @@ void HeapRelease(void *pBlock) noexcept;
 // Windows service does; the string core asks only about units from 256 up.
 // Leaves the last-error code as it was.
 bool IsSpaceUnit(unsigned short wUnit) noexcept;
+
+// Code-page conversion (MultiByteToWideChar, WideCharToMultiByte, GetACP,
+// GetCPInfo), with the Windows arguments, results and last-error codes.
+// The POSIX stand-in knows the ANSI code pages 874, 1250-1258, 932, 936,
+// 949, 950 and 65001 (UTF-8); it never applies best-fit look-alikes, as if
+// WC_NO_BEST_FIT_CHARS were always given.
+const unsigned kCodePageAnsi = 0;       // CP_ACP
+const unsigned kCodePageUtf8 = 65001;   // CP_UTF8
+const DWORD kMbPrecomposed = 0x1;       // MB_PRECOMPOSED
+const DWORD kMbErrInvalidChars = 0x8;   // MB_ERR_INVALID_CHARS
+const DWORD kWcNoBestFitChars = 0x400;  // WC_NO_BEST_FIT_CHARS
+const DWORD kWcErrInvalidChars = 0x80;  // WC_ERR_INVALID_CHARS
+
+// The fields of CPINFO that the library reads.
+struct CodePageInfo {
+    unsigned uMaxCharSize;           // bytes of the longest character
+    unsigned char abDefaultChar[2];  // the default character, 0-terminated
+    unsigned char abLeadByte[12];    // lead-byte ranges, pairs, 0-terminated
+};
+
+unsigned GetACP() noexcept;
+// 1, or 0 with last-error 87 for a code page that the system lacks.
+int GetCPInfo(unsigned uCodePage, CodePageInfo *pInfo) noexcept;
+// cbMultiByte or cchWideChar of -1 reads up to and including the zero; an
+// output size of 0 measures. Results count output units, 0 on failure.
+int MultiByteToWideChar(unsigned uCodePage, DWORD dwFlags, const char *pszMultiByte, int cbMultiByte,
+                        unsigned short *pszWideChar, int cchWideChar) noexcept;
+int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short *pszWideChar, int cchWideChar,
+                        char *pszMultiByte, int cbMultiByte, const char *pszDefaultChar,
+                        BOOL *pbUsedDefaultChar) noexcept;
+
+// Modules and resources (GetModuleHandleW, FindResourceW, LoadResource,
+// LockResource, SizeofResource). The handles are opaque here: HMODULE,
+// HRSRC and HGLOBAL on Windows. Resource names and types are integers made
+// with MakeIntResource, as MAKEINTRESOURCEW makes them. On POSIX the only
+// resources are the string tables that tools/mustring-rc compiles into an
+// executable (cmake/MuStringTable.cmake); a module name other than null
+// (the executable) is not known there.
+typedef struct ModuleTag *ModuleHandle;
+typedef struct ResourceTag *ResourceHandle;
+typedef struct ResourceDataTag *ResourceData;
+
+const unsigned short kResourceTypeString = 6;  // RT_STRING
+
+inline const unsigned short *MakeIntResource(unsigned short wId) noexcept {
+    return reinterpret_cast<const unsigned short *>(static_cast<size_t>(wId));
+}
+
+ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept;
+// null, with last-error 1812 (no resources at all), 1813 (no resource of
+// that type) or 1814 (no resource of that name).
+ResourceHandle FindResourceW(ModuleHandle hModule, const unsigned short *pszName,
+                             const unsigned short *pszType) noexcept;
+ResourceData LoadResource(ModuleHandle hModule, ResourceHandle hResource) noexcept;
+const void *LockResource(ResourceData hData) noexcept;
+DWORD SizeofResource(ModuleHandle hModule, ResourceHandle hResource) noexcept;
+
+// The C runtime's wide formatted output, as the Universal C runtime's
+// _vscwprintf (measure) and vswprintf_s (write) give it to a program built
+// with a current Microsoft compiler: legacy wide specifiers (%s is 16-bit
+// text), halves rounded to even, the runtime's current locale.
+//
+// FormatWide returns the length of the whole output in code units (the
+// measure), and writes the output with its terminator into the buffer when
+// both fit in cCapacity units; otherwise the buffer holds some terminated
+// text (nothing at all when cCapacity is 0). It returns kFormatRejected for
+// a format that the runtime rejects (an invalid directive, %n, a null
+// format, narrow text that does not convert), leaving an empty text, and
+// kFormatTooLong when the output is longer than 2^31 - 1 units. Whether the
+// caller's list advances differs between platforms: pass a fresh copy
+// (va_copy) for each reading.
+const long long kFormatRejected = -1;
+const long long kFormatTooLong = -2;
+long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
+                     va_list listArguments) noexcept;
 
 }  // namespace MuPlatform
 

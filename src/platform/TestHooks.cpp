@@ -1,7 +1,8 @@
 // Exported by the test build of the library only (MuString64dTesting): the
-// switch of the heap fault injector and the live-block count.
+// switch of the heap fault injector, the live-block count and the ANSI code
+// page in use.
 #include "HeapFaults.h"
-#include "MuPlatformTypes.h"
+#include "MuPlatform.h"
 
 extern "C" {
 
@@ -10,5 +11,7 @@ MUSTRING_API void MuTestFailAllocation(unsigned long ulNth) {
 }
 
 MUSTRING_API long MuTestLiveBlocks(void) { return MuPlatform::HeapLiveBlocks(); }
+
+MUSTRING_API unsigned MuTestAnsiCodePage(void) { return MuPlatform::GetACP(); }
 
 }

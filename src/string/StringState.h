@@ -18,6 +18,20 @@ inline const unsigned short *TextOf(const unsigned short *pszBuffer) {
     return pszBuffer ? pszBuffer : kEmptyText;
 }
 
+// Puts the calling thread's last-error code back when it goes out of scope,
+// for operations that promise to leave it alone although the services they
+// call may set it (the code-page conversions, the resource functions).
+class KeepLastError {
+public:
+    KeepLastError() : m_dwSaved(GetLastError()) {}
+    ~KeepLastError() { SetLastError(m_dwSaved); }
+    KeepLastError(const KeepLastError &) = delete;
+    KeepLastError &operator=(const KeepLastError &) = delete;
+
+private:
+    DWORD m_dwSaved;
+};
+
 }  // namespace MuString
 
 #endif  // MU_STRING_STATE_H

@@ -58,5 +58,12 @@ Fields FieldsOf(const CMuString &str);
 // reallocation of this thread fails; 0 disarms it.
 extern "C" void MuTestFailAllocation(unsigned long ulNth);
 extern "C" long MuTestLiveBlocks(void);
+// The ANSI code page that the library uses in this process.
+extern "C" unsigned MuTestAnsiCodePage(void);
+
+// True when the Windows build runs under wine. Rows that pin a documented
+// difference between wine and Windows carry the Windows answer and are
+// skipped there.
+bool MuTestRunsUnderWine();
 
 #endif  // MU_TEST_SUPPORT_H

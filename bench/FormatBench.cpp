@@ -1,0 +1,168 @@
+// Formatting one int or one double into 16-bit text: CMuString::Format
+// against swprintf into a wchar_t buffer, std::to_chars followed by
+// widening into a char16_t buffer, and (when Qt is there) QString::asprintf,
+// over the same values. Each reports values per second; the ratio of those
+// is the comparison (CMuString must be at least as fast as the best).
+#include <CMuString.h>
+#include <benchmark/benchmark.h>
+#include <wchar.h>
+
+#include <charconv>
+#include <random>
+#include <vector>
+
+#ifdef MUSTRING_BENCH_QT
+#include <QString>
+#endif
+
+namespace {
+
+const size_t kValues = 1024;
+
+const std::vector<int> &Integers() {
+    static const std::vector<int> s_values = [] {
+        std::mt19937 random(7);
+        std::vector<int> values;
+        for (size_t i = 0; i < kValues; ++i) {
+            const int nDigits = int(random() % 10);
+            int nValue = int(random() % 1000000000);
+            for (int d = 9; d > nDigits; --d) nValue /= 10;
+            values.push_back(random() % 4 == 0 ? -nValue : nValue);
+        }
+        return values;
+    }();
+    return s_values;
+}
+
+const std::vector<double> &Doubles() {
+    static const std::vector<double> s_values = [] {
+        std::mt19937 random(11);
+        std::vector<double> values;
+        for (size_t i = 0; i < kValues; ++i)
+            values.push_back(double(int(random() % 2000000) - 1000000) / double(1 + random() % 1000));
+        return values;
+    }();
+    return s_values;
+}
+
+template <typename T>
+void Finish(benchmark::State &state) {
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+
+// --- int, "%d" ---
+
+void BM_Int_CMuStringFormat(benchmark::State &state) {
+    const std::vector<int> &values = Integers();
+    CMuString str;
+    size_t i = 0;
+    for (auto _ : state) {
+        str.Format(reinterpret_cast<const unsigned short *>(u"%d"), values[i++ % kValues]);
+        benchmark::DoNotOptimize(static_cast<const unsigned short *>(str));
+    }
+    Finish<int>(state);
+}
+
+void BM_Int_swprintf(benchmark::State &state) {
+    const std::vector<int> &values = Integers();
+    wchar_t szBuffer[64];
+    size_t i = 0;
+    for (auto _ : state) {
+        swprintf(szBuffer, 64, L"%d", values[i++ % kValues]);
+        benchmark::DoNotOptimize(szBuffer);
+    }
+    Finish<int>(state);
+}
+
+void BM_Int_ToCharsWiden(benchmark::State &state) {
+    const std::vector<int> &values = Integers();
+    char szNarrow[64];
+    char16_t szWide[64];
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::to_chars_result result = std::to_chars(szNarrow, szNarrow + 63, values[i++ % kValues]);
+        const size_t cChars = size_t(result.ptr - szNarrow);
+        for (size_t c = 0; c < cChars; ++c) szWide[c] = char16_t(static_cast<unsigned char>(szNarrow[c]));
+        szWide[cChars] = 0;
+        benchmark::DoNotOptimize(szWide);
+    }
+    Finish<int>(state);
+}
+
+// --- double, "%f" (six places) and "%g" (six significant digits) ---
+
+template <bool bGeneral>
+void BM_Double_CMuStringFormat(benchmark::State &state) {
+    const std::vector<double> &values = Doubles();
+    const unsigned short *pszFormat = reinterpret_cast<const unsigned short *>(bGeneral ? u"%g" : u"%f");
+    CMuString str;
+    size_t i = 0;
+    for (auto _ : state) {
+        str.Format(pszFormat, values[i++ % kValues]);
+        benchmark::DoNotOptimize(static_cast<const unsigned short *>(str));
+    }
+    Finish<double>(state);
+}
+
+template <bool bGeneral>
+void BM_Double_swprintf(benchmark::State &state) {
+    const std::vector<double> &values = Doubles();
+    wchar_t szBuffer[400];
+    size_t i = 0;
+    for (auto _ : state) {
+        swprintf(szBuffer, 400, bGeneral ? L"%g" : L"%f", values[i++ % kValues]);
+        benchmark::DoNotOptimize(szBuffer);
+    }
+    Finish<double>(state);
+}
+
+template <bool bGeneral>
+void BM_Double_ToCharsWiden(benchmark::State &state) {
+    const std::vector<double> &values = Doubles();
+    char szNarrow[400];
+    char16_t szWide[400];
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::to_chars_result result =
+            std::to_chars(szNarrow, szNarrow + 399, values[i++ % kValues],
+                          bGeneral ? std::chars_format::general : std::chars_format::fixed, 6);
+        const size_t cChars = size_t(result.ptr - szNarrow);
+        for (size_t c = 0; c < cChars; ++c) szWide[c] = char16_t(static_cast<unsigned char>(szNarrow[c]));
+        szWide[cChars] = 0;
+        benchmark::DoNotOptimize(szWide);
+    }
+    Finish<double>(state);
+}
+
+#ifdef MUSTRING_BENCH_QT
+void BM_Int_QStringAsprintf(benchmark::State &state) {
+    const std::vector<int> &values = Integers();
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(QString::asprintf("%d", values[i++ % kValues]));
+    Finish<int>(state);
+}
+
+template <bool bGeneral>
+void BM_Double_QStringAsprintf(benchmark::State &state) {
+    const std::vector<double> &values = Doubles();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QString::asprintf(bGeneral ? "%g" : "%f", values[i++ % kValues]));
+    Finish<double>(state);
+}
+BENCHMARK(BM_Int_QStringAsprintf);
+BENCHMARK_TEMPLATE(BM_Double_QStringAsprintf, false)->Name("BM_DoubleF_QStringAsprintf");
+BENCHMARK_TEMPLATE(BM_Double_QStringAsprintf, true)->Name("BM_DoubleG_QStringAsprintf");
+#endif
+
+BENCHMARK(BM_Int_CMuStringFormat);
+BENCHMARK(BM_Int_swprintf);
+BENCHMARK(BM_Int_ToCharsWiden);
+BENCHMARK_TEMPLATE(BM_Double_CMuStringFormat, false)->Name("BM_DoubleF_CMuStringFormat");
+BENCHMARK_TEMPLATE(BM_Double_swprintf, false)->Name("BM_DoubleF_swprintf");
+BENCHMARK_TEMPLATE(BM_Double_ToCharsWiden, false)->Name("BM_DoubleF_ToCharsWiden");
+BENCHMARK_TEMPLATE(BM_Double_CMuStringFormat, true)->Name("BM_DoubleG_CMuStringFormat");
+BENCHMARK_TEMPLATE(BM_Double_swprintf, true)->Name("BM_DoubleG_swprintf");
+BENCHMARK_TEMPLATE(BM_Double_ToCharsWiden, true)->Name("BM_DoubleG_ToCharsWiden");
+
+}  // namespace

@@ -1,0 +1,35 @@
+# mu_add_string_table(<target> <script.rc>)
+#
+# Gives <target>, an executable, the string tables of a resource script, for
+# CMuString::LoadStringW. On Windows the script goes to the resource
+# compiler (windres with mingw-w64, read as UTF-8). Elsewhere tools/mustring-rc
+# compiles its STRINGTABLE statements into a C++ source of the target, and
+# the target exports the table's symbol so that the library finds it at run
+# time. Headers that the script includes are looked up beside it and in the
+# target's include directories.
+function(mu_add_string_table target script)
+    get_filename_component(script_path ${script} ABSOLUTE)
+    if(WIN32)
+        target_sources(${target} PRIVATE ${script_path})
+        if(MINGW)
+            set_property(SOURCE ${script_path} APPEND PROPERTY COMPILE_OPTIONS "--codepage=65001")
+        endif()
+        return()
+    endif()
+    get_filename_component(script_name ${script} NAME_WE)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}-strings/${script_name}.cpp)
+    set(includes $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    add_custom_command(
+        OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}-strings
+        COMMAND mustring-rc "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>" -d ${out}.d -o ${out} ${script_path}
+        MAIN_DEPENDENCY ${script_path}
+        DEPENDS mustring-rc
+        DEPFILE ${out}.d
+        COMMAND_EXPAND_LISTS
+        COMMENT "Compiling the string tables of ${script}"
+        VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+    # The library looks the table up in the executable's dynamic symbols.
+    target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=MuStringTableImage")
+endfunction()

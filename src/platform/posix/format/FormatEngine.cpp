@@ -1,0 +1,206 @@
+// The driver: copies the text between directives, reads each directive's
+// arguments in order and hands them to its conversion.
+#include "FormatEngine.h"
+
+#include <string.h>
+
+#include "Conversions.h"
+
+namespace MuFormat {
+
+double Arguments::NextDouble() {
+    if (m_pList) return va_arg(*m_pList, double);
+    const uint64_t ullBits = NextSlot();
+    double dValue;
+    memcpy(&dValue, &ullBits, sizeof(dValue));
+    return dValue;
+}
+
+namespace {
+
+// The counted strings of %Z, as Windows lays them out: lengths in bytes.
+struct CountedString {
+    unsigned short usLength;
+    unsigned short usMaximumLength;
+    const void *pBuffer;
+};
+
+const char kNull[] = "(null)";
+
+template <typename TUnit>
+size_t LengthWithin(const TUnit *pText, int nPrecision) {
+    size_t c = 0;
+    if (nPrecision < 0) {
+        while (pText[c]) ++c;
+    } else {
+        while (c < size_t(nPrecision) && pText[c]) ++c;
+    }
+    return c;
+}
+
+// Reads the '*' arguments; a negative width left-aligns, a negative
+// precision counts as none.
+Field FieldOf(const Directive &directive, Arguments &args) {
+    Field field;
+    field.uFlags = directive.uFlags;
+    field.ullWidth = 0;
+    if (directive.bWidthArgument) {
+        const int32_t nWidth = static_cast<int32_t>(args.NextInt32());
+        if (nWidth < 0) field.uFlags |= kLeft;
+        field.ullWidth = nWidth < 0 ? uint64_t(0) - uint64_t(int64_t(nWidth)) : uint64_t(nWidth);
+    }
+    if (directive.bWidthDigits) field.ullWidth = uint64_t(directive.nWidth);
+    field.nPrecision = -1;
+    if (directive.bPrecisionArgument) {
+        const int32_t nPrecision = static_cast<int32_t>(args.NextInt32());
+        field.nPrecision = nPrecision < 0 ? -1 : nPrecision;
+    } else if (directive.bPrecision) {
+        field.nPrecision = directive.nPrecision;
+    }
+    return field;
+}
+
+uint64_t IntegerArgument(const Directive &directive, Arguments &args) {
+    const bool bSigned = directive.wType == u'd' || directive.wType == u'i';
+    if (directive.nIntegerBits == 64) return args.NextInt64();
+    const uint32_t uValue = args.NextInt32();
+    switch (directive.nIntegerBits) {
+        case 8:
+            return bSigned ? uint64_t(int64_t(int8_t(uValue))) : uint8_t(uValue);
+        case 16:
+            return bSigned ? uint64_t(int64_t(int16_t(uValue))) : uint16_t(uValue);
+        default:
+            return bSigned ? uint64_t(int64_t(int32_t(uValue))) : uValue;
+    }
+}
+
+bool IsWide(const Directive &directive) {
+    if (directive.textWidth != TextWidth::Default) return directive.textWidth == TextWidth::Wide;
+    // In the wide functions with legacy wide specifiers, c and s are wide
+    // and C, S and Z narrow.
+    return directive.wType == u'c' || directive.wType == u's';
+}
+
+// The locale facts, each asked for once per format and only if needed.
+class LazyLocale {
+public:
+    explicit LazyLocale(const Locale &locale) : m_locale(locale), m_wPoint(0), m_nBytesAreUnits(-1) {}
+    Unit DecimalPoint() {
+        if (!m_wPoint) m_wPoint = m_locale.pfnDecimalPoint();
+        return m_wPoint;
+    }
+    bool BytesAreUnits() {
+        if (m_nBytesAreUnits < 0) m_nBytesAreUnits = m_locale.pfnBytesAreUnits() ? 1 : 0;
+        return m_nBytesAreUnits != 0;
+    }
+
+private:
+    const Locale &m_locale;
+    Unit m_wPoint;
+    int m_nBytesAreUnits;
+};
+
+// One directive; false when it rejects the format.
+bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocale &locale) {
+    const Field field = FieldOf(directive, args);
+    switch (directive.wType) {
+        case u'd':
+        case u'i':
+        case u'o':
+        case u'u':
+        case u'x':
+        case u'X':
+            PutInteger(out, field, directive.wType, IntegerArgument(directive, args));
+            return true;
+        case u'p':
+            PutInteger(out, field, u'p', reinterpret_cast<uintptr_t>(args.NextPointer()));
+            return true;
+        case u'e':
+        case u'E':
+        case u'f':
+        case u'F':
+        case u'g':
+        case u'G':
+        case u'a':
+        case u'A':
+            PutFloating(out, field, directive.wType, args.NextDouble(), locale.DecimalPoint());
+            return true;
+        case u'c':
+        case u'C': {
+            const uint32_t uChar = args.NextInt32();
+            // The precision does nothing to a character.
+            if (IsWide(directive)) {
+                PutWideCharacter(out, field, static_cast<Unit>(uChar));
+                return true;
+            }
+            return PutNarrowCharacter(out, field, static_cast<char>(uChar), locale.BytesAreUnits());
+        }
+        case u's':
+        case u'S': {
+            const void *pText = args.NextPointer();
+            if (!pText) {
+                return PutNarrowText(out, field, kNull, LengthWithin(kNull, field.nPrecision), true);
+            }
+            if (IsWide(directive)) {
+                const Unit *pWide = static_cast<const Unit *>(pText);
+                PutWideText(out, field, pWide, LengthWithin(pWide, field.nPrecision));
+                return true;
+            }
+            const char *pNarrow = static_cast<const char *>(pText);
+            return PutNarrowText(out, field, pNarrow, LengthWithin(pNarrow, field.nPrecision),
+                                 locale.BytesAreUnits());
+        }
+        case u'Z': {
+            // A counted string is written whole: the precision does not cut it.
+            const CountedString *pCounted = static_cast<const CountedString *>(args.NextPointer());
+            if (!pCounted || !pCounted->pBuffer) {
+                return PutNarrowText(out, field, kNull, sizeof(kNull) - 1, true);
+            }
+            if (IsWide(directive)) {
+                PutWideText(out, field, static_cast<const Unit *>(pCounted->pBuffer), pCounted->usLength / 2);
+                return true;
+            }
+            return PutNarrowText(out, field, static_cast<const char *>(pCounted->pBuffer), pCounted->usLength,
+                                 locale.BytesAreUnits());
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
+                 const Locale &locale) noexcept {
+    Output out(pBuffer, cCapacity);
+    LazyLocale lazyLocale(locale);
+    if (!pFormat) {
+        if (cCapacity) pBuffer[0] = 0;
+        return kRejected;
+    }
+    const Unit *p = pFormat;
+    for (;;) {
+        const Unit *pLiteral = p;
+        while (*p && *p != u'%') ++p;
+        if (p != pLiteral) out.Put(pLiteral, static_cast<size_t>(p - pLiteral));
+        if (!*p) break;
+        ++p;
+        if (*p == u'%') {
+            out.Put(u'%');
+            ++p;
+            continue;
+        }
+        Directive directive;
+        const Unit *pNext = ParseDirective(p, directive);
+        if (!pNext || !Convert(out, directive, args, lazyLocale)) {
+            // Nothing half-written is left readable.
+            if (cCapacity) pBuffer[0] = 0;
+            return kRejected;
+        }
+        p = pNext;
+    }
+    out.Finish();
+    return out.Count() > uint64_t(kMaxMeasure) ? kTooLong : static_cast<long long>(out.Count());
+}
+
+}  // namespace MuFormat

@@ -580,14 +580,16 @@ MU_READS_ALIGNED_BLOCKS int Compare(const Unit *pLeft, size_t cLeft, const Unit 
     // A block goes on while every unit is equal and not zero; both
     // blocks of a step are tested before the next step's loads.
     size_t k = 0;
-    for (; i + 16 <= cLeft + 1; i += 16) {
+    for (; i + 32 <= cLeft + 1; i += 32) {
         if ((k = ComparedUnits(pLeft + i, pRight + i)) < 8) return Sign(pLeft[i + k], pRight[i + k]);
         if ((k = ComparedUnits(pLeft + i + 8, pRight + i + 8)) < 8) return Sign(pLeft[i + 8 + k], pRight[i + 8 + k]);
+        if ((k = ComparedUnits(pLeft + i + 16, pRight + i + 16)) < 8)
+            return Sign(pLeft[i + 16 + k], pRight[i + 16 + k]);
+        if ((k = ComparedUnits(pLeft + i + 24, pRight + i + 24)) < 8)
+            return Sign(pLeft[i + 24 + k], pRight[i + 24 + k]);
     }
-    if (i + 8 <= cLeft + 1) {
+    for (; i + 8 <= cLeft + 1; i += 8)
         if ((k = ComparedUnits(pLeft + i, pRight + i)) < 8) return Sign(pLeft[i + k], pRight[i + k]);
-        i += 8;
-    }
     return Plain::Compare(pLeft + i, pRight + i);
 }
 

@@ -45,10 +45,10 @@ char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32
 // replacing find work) and tokens are short. Deterministic.
 
 const char16_t *const kWords[] = {
-    u"the",     u"of",    u"and",    u"string", u"buffer", u"length", u"window",  u"path",   u"system",
-    u"code",    u"unit",  u"search", u"text",   u"value",  u"format", u"number",  u"object", u"module",
-    u"is",      u"to",    u"in",     u"a",      u"that",   u"with",   u"for",     u"on",     u"by",
-    u"capacity", u"grows", u"token", u"trim",   u"case",   u"upper",  u"lower",   u"file",   u"name"};
+    u"the",      u"of",    u"and",    u"string", u"buffer", u"length", u"window", u"path",   u"system",
+    u"code",     u"unit",  u"search", u"text",   u"value",  u"format", u"number", u"object", u"module",
+    u"is",       u"to",    u"in",     u"a",      u"that",   u"with",   u"for",    u"on",     u"by",
+    u"capacity", u"grows", u"token",  u"trim",   u"case",   u"upper",  u"lower",  u"file",   u"name"};
 
 std::u16string MakeProse(size_t cUnits) {
     std::u16string text;
@@ -137,8 +137,12 @@ struct Mu {
         DWORD dw;
         return s.ReverseFind(static_cast<unsigned short>(c), &dw) ? dw : kNotFound;
     }
-    static size_t CountChar(const S &s, char16_t c) { return s.GetNbOccurrences(static_cast<unsigned short>(c)); }
-    static size_t CountText(const S &s, const S &t) { return s.GetNbOccurrences(static_cast<const unsigned short *>(t)); }
+    static size_t CountChar(const S &s, char16_t c) {
+        return s.GetNbOccurrences(static_cast<unsigned short>(c));
+    }
+    static size_t CountText(const S &s, const S &t) {
+        return s.GetNbOccurrences(static_cast<const unsigned short *>(t));
+    }
     static void ReplaceChar(S &s, char16_t a, char16_t b) {
         s.Replace(static_cast<unsigned short>(a), static_cast<unsigned short>(b));
     }
@@ -344,7 +348,8 @@ struct Icu {
     }
     static size_t Pieces(const S &s, size_t n) {
         const int32_t k = int32_t(n);
-        return size_t(S(s, k / 4, k / 2).length() + S(s, 0, k / 2).length() + S(s, s.length() - k / 2).length());
+        return size_t(S(s, k / 4, k / 2).length() + S(s, 0, k / 2).length() +
+                      S(s, s.length() - k / 2).length());
     }
     static bool LessNoCase(const S &a, const S &b) { return a.caseCompare(b, U_FOLD_CASE_DEFAULT) < 0; }
 };
@@ -376,7 +381,9 @@ void Count(benchmark::State &state, size_t cOpsPerIteration) {
 
 // Edits change their text, so each runs on a fresh copy; copies are made in
 // batches outside the timing, sized so that the pause is paid rarely.
-size_t BatchSize(size_t cUnits) { return std::max<size_t>(1, (size_t(1) << 18) / std::max<size_t>(cUnits, 1)); }
+size_t BatchSize(size_t cUnits) {
+    return std::max<size_t>(1, (size_t(1) << 18) / std::max<size_t>(cUnits, 1));
+}
 
 template <class P, class Edit>
 void EditBatches(benchmark::State &state, const typename P::S &original, size_t cUnits, Edit edit) {
@@ -437,8 +444,8 @@ void AppendText(benchmark::State &state, size_t n) {
 }
 
 template <class P>
-void Scan(benchmark::State &state, const typename P::S &s, size_t (*scan)(const typename P::S &, const typename P::S &),
-          const typename P::S &arg) {
+void Scan(benchmark::State &state, const typename P::S &s,
+          size_t (*scan)(const typename P::S &, const typename P::S &), const typename P::S &arg) {
     for (auto _ : state) benchmark::DoNotOptimize(scan(s, arg));
     Count(state, 1);
 }
@@ -466,13 +473,17 @@ void FindTextIn(benchmark::State &state, const std::u16string &text, const std::
 }
 
 template <class P>
-void FindText3Absent(benchmark::State &state, size_t n) { FindTextIn<P>(state, Prose(n), kAbsent3); }
+void FindText3Absent(benchmark::State &state, size_t n) {
+    FindTextIn<P>(state, Prose(n), kAbsent3);
+}
 template <class P>
 void FindText3NearEnd(benchmark::State &state, size_t n) {
     FindTextIn<P>(state, WithNearEnd(n, kNearEnd3), kNearEnd3);
 }
 template <class P>
-void FindText16Absent(benchmark::State &state, size_t n) { FindTextIn<P>(state, Prose(n), NearMiss(n)); }
+void FindText16Absent(benchmark::State &state, size_t n) {
+    FindTextIn<P>(state, Prose(n), NearMiss(n));
+}
 template <class P>
 void FindText16NearEnd(benchmark::State &state, size_t n) {
     const std::u16string text = WithNearEnd(n, kNearEnd16);
@@ -487,9 +498,13 @@ void FindOneOfIn(benchmark::State &state, size_t n, const char16_t *pszSet) {
     Count(state, 1);
 }
 template <class P>
-void FindOneOf3(benchmark::State &state, size_t n) { FindOneOfIn<P>(state, n, kSet3); }
+void FindOneOf3(benchmark::State &state, size_t n) {
+    FindOneOfIn<P>(state, n, kSet3);
+}
 template <class P>
-void FindOneOf20(benchmark::State &state, size_t n) { FindOneOfIn<P>(state, n, kSet20); }
+void FindOneOf20(benchmark::State &state, size_t n) {
+    FindOneOfIn<P>(state, n, kSet20);
+}
 
 template <class P>
 void ReverseFindAbsent(benchmark::State &state, size_t n) {
@@ -789,8 +804,10 @@ void RegisterAll() {
         const std::string size = "/" + std::to_string(n);
         Register("FindCharAbsent/memchr" + size, [n](benchmark::State &s) { MemchrAbsent(s, n); });
         Register("Copy/memcpy" + size, [n](benchmark::State &s) { MemcpyCopy(s, n); });
-        Register("FindText3Absent/memmem" + size, [n](benchmark::State &s) { MemmemIn(s, Prose(n), kAbsent3); });
-        Register("FindText16Absent/memmem" + size, [n](benchmark::State &s) { MemmemIn(s, Prose(n), NearMiss(n)); });
+        Register("FindText3Absent/memmem" + size,
+                 [n](benchmark::State &s) { MemmemIn(s, Prose(n), kAbsent3); });
+        Register("FindText16Absent/memmem" + size,
+                 [n](benchmark::State &s) { MemmemIn(s, Prose(n), NearMiss(n)); });
     }
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 // Outside the contract: no index to write to, a start past the length, or
 // an object that has no buffer. Nothing is read or written.
-bool RejectSearch(const unsigned short *pszBuffer, const DWORD *pdwIndex, DWORD dwStart,
-                  DWORD dwLength) {
+bool RejectSearch(const unsigned short *pszBuffer, const DWORD *pdwIndex, DWORD dwStart, DWORD dwLength) {
     if (!pdwIndex || dwStart > dwLength) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return true;

@@ -203,7 +203,9 @@ inline void Store(Unit *p, Block x) { _mm_storeu_si128(reinterpret_cast<Block *>
 inline Block Splat(Unit wChar) { return _mm_set1_epi16(static_cast<short>(wChar)); }
 inline unsigned Bits(Block x) { return static_cast<unsigned>(_mm_movemask_epi8(x)); }
 // Lanes where x <= nMax as unsigned 16-bit numbers (saturating subtraction).
-inline Block AtMost(Block x, Unit nMax) { return _mm_cmpeq_epi16(_mm_subs_epu16(x, Splat(nMax)), _mm_setzero_si128()); }
+inline Block AtMost(Block x, Unit nMax) {
+    return _mm_cmpeq_epi16(_mm_subs_epu16(x, Splat(nMax)), _mm_setzero_si128());
+}
 
 inline unsigned LowestBit(unsigned nBits) {
 #if defined(_MSC_VER) && !defined(__clang__)
@@ -582,7 +584,8 @@ MU_READS_ALIGNED_BLOCKS int Compare(const Unit *pLeft, size_t cLeft, const Unit 
     size_t k = 0;
     for (; i + 32 <= cLeft + 1; i += 32) {
         if ((k = ComparedUnits(pLeft + i, pRight + i)) < 8) return Sign(pLeft[i + k], pRight[i + k]);
-        if ((k = ComparedUnits(pLeft + i + 8, pRight + i + 8)) < 8) return Sign(pLeft[i + 8 + k], pRight[i + 8 + k]);
+        if ((k = ComparedUnits(pLeft + i + 8, pRight + i + 8)) < 8)
+            return Sign(pLeft[i + 8 + k], pRight[i + 8 + k]);
         if ((k = ComparedUnits(pLeft + i + 16, pRight + i + 16)) < 8)
             return Sign(pLeft[i + 16 + k], pRight[i + 16 + k]);
         if ((k = ComparedUnits(pLeft + i + 24, pRight + i + 24)) < 8)
@@ -692,7 +695,9 @@ void ReplaceUnit(Unit *pText, size_t cUnits, Unit wOld, Unit wNew) noexcept {
 }
 void ToLowerAscii(Unit *pText, size_t cUnits) noexcept { Plain::ToLowerAscii(pText, cUnits); }
 void ToUpperAscii(Unit *pText, size_t cUnits) noexcept { Plain::ToUpperAscii(pText, cUnits); }
-size_t SkipAsciiSpace(const Unit *pText, size_t cUnits) noexcept { return Plain::SkipAsciiSpace(pText, cUnits); }
+size_t SkipAsciiSpace(const Unit *pText, size_t cUnits) noexcept {
+    return Plain::SkipAsciiSpace(pText, cUnits);
+}
 size_t SkipAsciiSpaceBack(const Unit *pText, size_t cUnits) noexcept {
     return Plain::SkipAsciiSpaceBack(pText, cUnits);
 }
@@ -799,7 +804,8 @@ size_t SubstringFinder::Find(const Unit *pHay, size_t cHay) const noexcept {
         unsigned nBits = 0, nZero = 0;
         for (; j + 8 <= cStarts; j += 8) {
             const Block x = Load(pHay + j);
-            const Block vHit = _mm_and_si128(_mm_cmpeq_epi16(x, vFirst), _mm_cmpeq_epi16(Load(pHay + j + m - 1), vLast));
+            const Block vHit =
+                _mm_and_si128(_mm_cmpeq_epi16(x, vFirst), _mm_cmpeq_epi16(Load(pHay + j + m - 1), vLast));
             const Block vZero = bStopAtZero ? _mm_cmpeq_epi16(x, _mm_setzero_si128()) : _mm_setzero_si128();
             if (Bits(_mm_or_si128(vHit, vZero))) {
                 nBits = Bits(vHit);
@@ -824,7 +830,8 @@ size_t SubstringFinder::Find(const Unit *pHay, size_t cHay) const noexcept {
             cChecked += m;
             if (cChecked > 2 * j + 4 * m + 256) {
                 const size_t cRest = cHay - nAt - 1;
-                const size_t nRest = FindInTwoWay(pHay + nAt + 1, bStopAtZero ? FirstZero(pHay + nAt + 1, cRest) : cRest);
+                const size_t nRest =
+                    FindInTwoWay(pHay + nAt + 1, bStopAtZero ? FirstZero(pHay + nAt + 1, cRest) : cRest);
                 return nRest == npos ? npos : nAt + 1 + nRest;
             }
         }

@@ -36,7 +36,8 @@ int CMuString::GetToken(const unsigned short *pszDelimiters, CMuString &strToken
     if (!bDelimiter) dwEnd = dwLength;
     // Past the run of delimiters; the terminator is never one.
     const DWORD dwNext =
-        bDelimiter ? dwEnd + 1 + static_cast<DWORD>(MuText::SkipSet(pszBuffer + dwEnd + 1, dwLength - dwEnd - 1, set))
+        bDelimiter ? dwEnd + 1 +
+                         static_cast<DWORD>(MuText::SkipSet(pszBuffer + dwEnd + 1, dwLength - dwEnd - 1, set))
                    : dwEnd;
     const DWORD dwToken = static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwFirst, dwEnd - dwFirst));
     if (strToken.dwCapacity <= dwToken && !strToken.Grow(dwToken + 1)) return Fail(ERROR_OUTOFMEMORY);
@@ -71,7 +72,8 @@ int CMuString::GetToken(const unsigned short *pszDelimiters, CMuString &strToken
         dwBegin = dwEnd;
         dwBegin += static_cast<DWORD>(MuText::SkipSet(pszBuffer + dwBegin, dwLength - dwBegin, set));
         if (dwBegin == dwLength) return Fail(ERROR_NOT_FOUND);
-        dwEnd = dwBegin + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwBegin, dwLength - dwBegin, set));
+        dwEnd = dwBegin +
+                static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwBegin, dwLength - dwBegin, set));
         if (!pszBuffer[dwEnd]) dwEnd = dwLength;
         ++dwFound;
     }

@@ -32,7 +32,8 @@ TEST(SubstringFinder, AgreesWithStdFindOnAllSmallCases) {
                     std::u16string hay;
                     for (int i = 0; i < nHayLen; ++i) hay += char16_t(u'a' + ((nHay >> i) & 1));
                     ASSERT_EQ(Find(hay, needle), hay.find(needle))
-                        << std::string(hay.begin(), hay.end()) << " / " << std::string(needle.begin(), needle.end());
+                        << std::string(hay.begin(), hay.end()) << " / "
+                        << std::string(needle.begin(), needle.end());
                 }
         }
 }
@@ -118,8 +119,8 @@ TEST(FoldAsciiLower, OnlyAToZ) {
 // block, at the start of a page that follows an inaccessible one and at the
 // end of a page that precedes one.
 
-const Unit kEdges[] = {0,   1,    8,    9,      13,     14,     31,     32,     33,     64,     65,
-                       90,  91,   96,   97,     122,    123,    159,    160,    161,    255,    256,
+const Unit kEdges[] = {0,   1,    8,      9,      13,     14,     31,     32,     33,     64,    65,
+                       90,  91,   96,     97,     122,    123,    159,    160,    161,    255,   256,
                        '.', '\\', 0x3000, 0x7FFF, 0x8000, 0x8041, 0xFF41, 0xFFDF, 0xFFFE, 0xFFFF};
 
 class Texts {
@@ -215,8 +216,10 @@ TEST(FastScans, SameAsPlainAtEveryOffset) {
         // Up to 16 distinct members: listed sets and the larger ones.
         const std::u16string set = RandomSet(texts, texts.Below(24));
         const MuText::UnitSet units(U(set));
-        const Unit wChar = nRound % 5 ? text.empty() ? Unit('a') : Unit(text[texts.Below(text.size())]) : texts.Pick();
-        SCOPED_TRACE(testing::Message() << "units " << cUnits << " offset " << nOffset << " round " << nRound);
+        const Unit wChar =
+            nRound % 5 ? text.empty() ? Unit('a') : Unit(text[texts.Below(text.size())]) : texts.Pick();
+        SCOPED_TRACE(testing::Message()
+                     << "units " << cUnits << " offset " << nOffset << " round " << nRound);
         CheckBoundedScans(buffer + nOffset, cUnits, wChar, units);
         CheckRewrites(buffer + nOffset, cUnits, 8, wChar, texts.Pick());
     }
@@ -280,7 +283,8 @@ TEST(FastScans, ComparisonsSameAsPlain) {
         for (char16_t &c : rightText)
             if (texts.Below(8) == 0) c = char16_t(MuText::FoldAsciiUpper(MuText::FoldAsciiLower(c)) ^ 32);
         if (texts.Below(3) == 0) rightText.resize(rightText.size() + texts.Below(20), u'a');
-        if (texts.Below(4) == 0 && !rightText.empty()) rightText[texts.Below(rightText.size())] = char16_t(texts.Pick());
+        if (texts.Below(4) == 0 && !rightText.empty())
+            rightText[texts.Below(rightText.size())] = char16_t(texts.Pick());
         const size_t nZero = rightText.find(u'\0');
         if (nZero != std::u16string::npos) rightText.resize(nZero);
         rightText += u'\0';
@@ -293,11 +297,13 @@ TEST(FastScans, ComparisonsSameAsPlain) {
         for (const Unit *pRight : pRights) {
             SCOPED_TRACE(testing::Message() << "round " << nRound << " left " << cLeft);
             ASSERT_EQ(MuText::Compare(pLeft, cLeft, pRight), MuText::Plain::Compare(pLeft, pRight));
-            ASSERT_EQ(MuText::CompareNoCase(pLeft, cLeft, pRight), MuText::Plain::CompareNoCase(pLeft, pRight));
+            ASSERT_EQ(MuText::CompareNoCase(pLeft, cLeft, pRight),
+                      MuText::Plain::CompareNoCase(pLeft, pRight));
             // Swapped: the page-end text is now the bounded one.
             const size_t cRight = rightText.size() - 1;
             ASSERT_EQ(MuText::Compare(pRight, cRight, pLeft), MuText::Plain::Compare(pRight, pLeft));
-            ASSERT_EQ(MuText::CompareNoCase(pRight, cRight, pLeft), MuText::Plain::CompareNoCase(pRight, pLeft));
+            ASSERT_EQ(MuText::CompareNoCase(pRight, cRight, pLeft),
+                      MuText::Plain::CompareNoCase(pRight, pLeft));
         }
     }
 }

@@ -5,7 +5,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-GuardedPages::GuardedPages() : m_pBase(nullptr), m_pReadable(nullptr), m_cbPage(size_t(sysconf(_SC_PAGESIZE))) {
+GuardedPages::GuardedPages()
+    : m_pBase(nullptr), m_pReadable(nullptr), m_cbPage(size_t(sysconf(_SC_PAGESIZE))) {
     void *pBase = mmap(nullptr, 3 * m_cbPage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pBase == MAP_FAILED) return;
     m_pBase = pBase;

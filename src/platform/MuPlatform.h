@@ -104,6 +104,44 @@ const long long kFormatRejected = -1;
 const long long kFormatTooLong = -2;
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
                      va_list listArguments) noexcept;
+// The shell's light-weight path functions (shlwapi, and the short-path
+// conversion that shell32 exports by ordinal 92), on zero-terminated 16-bit
+// text, with the Windows results: nonzero for yes or success, 0 for no or
+// failure. Buffers written in place must hold MAX_PATH (260) units, or the
+// longest result the function can produce. None of them allocates.
+const DWORD kMaxPath = 260;
+
+BOOL PathQuoteSpacesW(unsigned short *pszPath) noexcept;
+void PathUnquoteSpacesW(unsigned short *pszPath) noexcept;
+BOOL PathCanonicalizeW(unsigned short *pszDest, const unsigned short *pszSource) noexcept;
+BOOL PathCompactPathW(HDC hDC, unsigned short *pszPath, unsigned int uWidth) noexcept;
+BOOL PathCompactPathExW(unsigned short *pszOut, const unsigned short *pszSource, unsigned int cchMax,
+                        DWORD dwFlags) noexcept;
+void PathGetShortPath(unsigned short *pszPath) noexcept;
+void PathStripPathW(unsigned short *pszPath) noexcept;
+BOOL PathStripToRootW(unsigned short *pszPath) noexcept;
+const unsigned short *PathSkipRootW(const unsigned short *pszPath) noexcept;
+BOOL PathFindOnPathW(unsigned short *pszFile, const unsigned short **ppszOtherDirs) noexcept;
+BOOL PathRelativePathToW(unsigned short *pszPath, const unsigned short *pszFrom, DWORD dwAttrFrom,
+                         const unsigned short *pszTo, DWORD dwAttrTo) noexcept;
+
+BOOL PathFileExistsW(const unsigned short *pszPath) noexcept;
+BOOL PathIsContentTypeW(const unsigned short *pszPath, const unsigned short *pszContentType) noexcept;
+BOOL PathIsDirectoryW(const unsigned short *pszPath) noexcept;
+BOOL PathIsDirectoryEmptyW(const unsigned short *pszPath) noexcept;
+BOOL PathIsFileSpecW(const unsigned short *pszPath) noexcept;
+BOOL PathIsLFNFileSpecW(const unsigned short *pszName) noexcept;
+BOOL PathIsNetworkPathW(const unsigned short *pszPath) noexcept;
+BOOL PathIsPrefixW(const unsigned short *pszPrefix, const unsigned short *pszPath) noexcept;
+BOOL PathIsRelativeW(const unsigned short *pszPath) noexcept;
+BOOL PathIsRootW(const unsigned short *pszPath) noexcept;
+BOOL PathIsSameRootW(const unsigned short *pszPath1, const unsigned short *pszPath2) noexcept;
+BOOL PathIsSystemFolderW(const unsigned short *pszPath, DWORD dwAttributes) noexcept;
+BOOL PathIsUNCW(const unsigned short *pszPath) noexcept;
+BOOL PathIsUNCServerW(const unsigned short *pszPath) noexcept;
+BOOL PathIsUNCServerShareW(const unsigned short *pszPath) noexcept;
+BOOL PathIsURLW(const unsigned short *pszPath) noexcept;
+BOOL PathMatchSpecW(const unsigned short *pszName, const unsigned short *pszSpec) noexcept;
 
 }  // namespace MuPlatform
 

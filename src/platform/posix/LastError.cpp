@@ -3,7 +3,11 @@
 #include "MuPlatformTypes.h"
 
 namespace {
-thread_local DWORD t_dwLastError = 0;
+// Nearly every operation sets the code, so it lives in the static TLS block
+// (a fixed offset from the thread pointer) rather than behind the dynamic
+// TLS lookup that a shared library gets by default. Four bytes fit easily in
+// the room that the loader keeps for libraries opened later with dlopen.
+__attribute__((tls_model("initial-exec"))) thread_local DWORD t_dwLastError = 0;
 }
 
 extern "C" {

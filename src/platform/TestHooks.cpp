@@ -1,10 +1,13 @@
 // Exported by the test build of the library only (MuString64dTesting): the
 // switch of the heap fault injector, the count of requests and of live
-// blocks, and the ANSI code page in use. None of them disturbs the calling
-// thread's last-error code, which a test reads around them.
+// blocks, the ANSI code page in use, and the switch that replaces the system
+// services of this thread (ServiceOverrides.h). The heap's hooks do not
+// disturb the calling thread's last-error code, which a test reads around
+// them.
 #include "HeapFaults.h"
 #include "KeepLastError.h"
 #include "MuPlatform.h"
+#include "ServiceOverrides.h"
 
 using MuPlatform::KeepLastError;
 
@@ -26,5 +29,9 @@ MUSTRING_API long MuTestLiveBlocks(void) {
 }
 
 MUSTRING_API unsigned MuTestAnsiCodePage(void) { return MuPlatform::GetACP(); }
+
+MUSTRING_API void MuTestReplaceServices(const MuPlatform::SystemServices *pServices) {
+    MuPlatform::InstallServices(pServices);
+}
 
 }

@@ -7,20 +7,23 @@
 // must give exactly the answer of a heap that never fails.
 //
 // A row is one operation: the texts its two strings start from (the
-// subject, and a second string serving as token, source or argument), what
-// is done to them before the heap is armed, the call, and what a failed
-// allocation leaves. The tables stay out of clang-format, which would spread
-// each row over six lines.
+// subject, a CMuSysPathString so that every class's operations apply, and a
+// second string serving as token, source or argument), what is done to them
+// before the heap is armed, the call, and what a failed allocation leaves. The tables stay out of
+// clang-format, which would spread each row over six lines.
 #include <stdarg.h>
 
 #include <CMuPathString.h>
 #include <CMuStringLessNoCase.h>
+#include <CMuSysPathString.h>
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "MuTestServices.h"
 #include "PathTestSupport.h"
 #include "StringResourceTest.h"
 
@@ -96,8 +99,8 @@ struct Run {
     DWORD dwError = 0;
 };
 
-typedef std::function<void(CMuPathString &subject, CMuPathString &other)> Prepare;
-typedef std::function<Outcome(CMuPathString &subject, CMuPathString &other)> Call;
+typedef std::function<void(CMuSysPathString &subject, CMuPathString &other)> Prepare;
+typedef std::function<Outcome(CMuSysPathString &subject, CMuPathString &other)> Call;
 // Checks a failed run against the run with a heap that never fails.
 typedef std::function<void(const Run &run, const Run &reference)> Failure;
 
@@ -158,6 +161,18 @@ Failure EmptyPiece(DWORD dwError) {
 // An empty result with whatever code a heap that never fails leaves.
 Failure EmptyPieceAsTheShellLeft() {
     return [](const Run &run, const Run &reference) { EmptyPiece(reference.dwError)(run, reference); };
+}
+
+// A query that empties the object when the system refuses: length 0 with
+// the capacity it had, this result and the system's code.
+Failure Emptied(DWORD dwError) {
+    return [dwError](const Run &run, const Run &) {
+        ExpectSame(run.other, run.otherBefore, "the second string");
+        EXPECT_EQ(Escape(run.subject.text), Escape(u""));
+        EXPECT_EQ(run.subject.dwCapacity, run.subjectBefore.dwCapacity);
+        EXPECT_EQ(run.outcome.nResult, 0);
+        EXPECT_EQ(run.dwError, dwError);
+    };
 }
 
 // operator+: no buffer for the working copy or the result, or a copy of the
@@ -250,7 +265,9 @@ int FormatList(CMuString &str, bool bAppend, const unsigned short *pszFormat, ..
 Run RunOnce(const Row &row, unsigned long ulFailing) {
     Run run;
     run.ulFailing = ulFailing;
-    CMuPathString subject(W(row.pszSubject));
+    // Assigned, which gives the capacity that copying the text would.
+    CMuSysPathString subject;
+    static_cast<CMuString &>(subject) = W(row.pszSubject);
     CMuPathString other(W(row.pszOther));
     if (row.prepare) row.prepare(subject, other);
     run.subjectBefore = StateOf(subject);
@@ -671,6 +688,113 @@ TEST(AllocationSweep, TheOtherOperationsNeverAllocate) {
         call.second();
         EXPECT_EQ(MuTestAllocationRequests(), ulStart);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Names and window text as the system services give them, on every
+// platform: the size protocols of GetUserNameW (122 and the room needed,
+// terminator included), GetComputerNameExW (234, the same) and the window
+// text services. The names are longer than a new string's capacity.
+const std::u16string kUserName = u"sweep-user-name";
+const std::u16string kComputerName = u"sweep-computer.example";
+const std::u16string kWindowText = u"the text of a window";
+
+BOOL GiveName(const std::u16string &name, DWORD dwTooSmall, bool bCountTerminator, unsigned short *pszBuffer,
+              DWORD *pnSize) {
+    if (*pnSize <= name.size()) {
+        *pnSize = DWORD(name.size()) + 1;
+        SetLastError(dwTooSmall);
+        return 0;
+    }
+    for (size_t i = 0; i <= name.size(); ++i) pszBuffer[i] = name.c_str()[i];
+    *pnSize = DWORD(name.size()) + (bCountTerminator ? 1 : 0);
+    return 1;
+}
+
+BOOL SweepUserName(unsigned short *pszBuffer, DWORD *pnSize) {
+    return GiveName(kUserName, ERROR_INSUFFICIENT_BUFFER, true, pszBuffer, pnSize);
+}
+
+BOOL SweepComputerNameEx(COMPUTER_NAME_FORMAT, unsigned short *pszBuffer, DWORD *pnSize) {
+    return GiveName(kComputerName, ERROR_MORE_DATA, false, pszBuffer, pnSize);
+}
+
+int SweepWindowTextLength(HWND) { return int(kWindowText.size()); }
+
+int SweepWindowText(HWND, unsigned short *pszString, int nMaxCount) {
+    const int nCopied = std::min(int(kWindowText.size()), nMaxCount - 1);
+    for (int i = 0; i < nCopied; ++i) pszString[i] = kWindowText[size_t(i)];
+    pszString[nCopied] = 0;
+    return nCopied;
+}
+
+const COMPUTER_NAME_FORMAT kDnsFullyQualified = COMPUTER_NAME_FORMAT(3);
+const int kFolderAppData = 0x1A;
+
+// The path queries ask the real system: a growth that fails leaves the
+// object and the code as they were. The name queries ask the services
+// above.
+TEST(AllocationSweep, SystemQueries) {
+    MuPlatform::SystemServices services = {};
+    services.pfnGetUserNameW = SweepUserName;
+    services.pfnGetComputerNameExW = SweepComputerNameEx;
+    services.pfnGetWindowTextLengthW = SweepWindowTextLength;
+    services.pfnGetWindowTextW = SweepWindowText;
+    const ReplacedServices replaced(services);
+    CMuSysPathString source;
+    static_cast<CMuString &>(source) = W(u"C:\\dir\\file");
+    // clang-format off
+    SweepAll({
+        {"CMuSysPathString()", kNone, kNone, {},
+         [](CMuSysPathString &, CMuPathString &) { return Piece(CMuSysPathString()); }, NoBuffer()},
+        {"CMuSysPathString(const CMuSysPathString &)", u"C:\\dir\\file", kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) { return Piece(CMuSysPathString(s)); }, NoBuffer()},
+        {"CMuSysPathString::operator=", kAbc, kNone, {},
+         [&source](CMuSysPathString &s, CMuPathString &) {
+             s = source;
+             return Result(0);
+         },
+         Unchanged(0, 14)},
+        {"GetCurrentApplicationName", kNone, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) { return Result(s.GetCurrentApplicationName()); },
+         Unchanged(0, kUntouched)},
+        {"GetCurrentModuleName", kAbc, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) { return Result(s.GetCurrentModuleName()); },
+         Unchanged(0, kUntouched)},
+        {"GetWindowsDirectoryW", kNone, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) { return Result(s.GetWindowsDirectoryW()); },
+         Unchanged(0, kUntouched)},
+        {"GetSystemDirectoryW", kNone, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) { return Result(s.GetSystemDirectoryW()); },
+         Unchanged(0, kUntouched)},
+        {"GetSystemWow64DirectoryW", kNone, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) { return Result(s.GetSystemWow64DirectoryW()); },
+         Unchanged(0, kUntouched)},
+        {"GetSpecialFolderPath", kNone, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) {
+             return Result(s.GetSpecialFolderPath(kFolderAppData, 0));
+         },
+         Unchanged(0, kUntouched)},
+        {"GetComputerNameW", kNone, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) { return Result(s.GetComputerNameW()); },
+         Unchanged(0, kUntouched)},
+        // No room for the retry: it fails as the system refuses it.
+        {"GetComputerNameExW", kAbc, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) {
+             return Result(s.GetComputerNameExW(kDnsFullyQualified));
+         },
+         Unchanged(0, ERROR_MORE_DATA)},
+        {"GetUserNameW", kAbc, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) { return Result(s.GetUserNameW()); },
+         Emptied(ERROR_INSUFFICIENT_BUFFER)},
+        {"GetWindowTextW", kAbc, kNone, {},
+         [](CMuSysPathString &s, CMuPathString &) { return Result(s.GetWindowTextW(nullptr)); },
+         Unchanged(0, 14)},
+    });
+    // clang-format on
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short 
 // HRSRC and HGLOBAL on Windows. Resource names and types are integers made
 // with MakeIntResource, as MAKEINTRESOURCEW makes them. On POSIX the only
 // resources are the string tables that tools/mustring-rc compiles into an
-// executable (cmake/MuStringTable.cmake); a module name other than null
-// (the executable) is not known there.
+// executable (cmake/MuStringTable.cmake). GetModuleHandleW is declared
+// with the module services below.
 typedef struct ModuleTag *ModuleHandle;
 typedef struct ResourceTag *ResourceHandle;
 typedef struct ResourceDataTag *ResourceData;
@@ -77,7 +77,6 @@ inline const unsigned short *MakeIntResource(unsigned short wId) noexcept {
     return reinterpret_cast<const unsigned short *>(static_cast<size_t>(wId));
 }
 
-ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept;
 // null, with last-error 1812 (no resources at all), 1813 (no resource of
 // that type) or 1814 (no resource of that name).
 ResourceHandle FindResourceW(ModuleHandle hModule, const unsigned short *pszName,
@@ -142,6 +141,52 @@ BOOL PathIsUNCServerW(const unsigned short *pszPath) noexcept;
 BOOL PathIsUNCServerShareW(const unsigned short *pszPath) noexcept;
 BOOL PathIsURLW(const unsigned short *pszPath) noexcept;
 BOOL PathMatchSpecW(const unsigned short *pszName, const unsigned short *pszSpec) noexcept;
+
+// The system locations and names below behave as the Windows services of
+// the same names: arguments, results, what is written into the buffer and
+// the last-error code. Each first asks the calling thread's replacements
+// (ServiceOverrides.h), so tests reach their failure paths for real. On
+// POSIX, README.md says what stands in for each location.
+
+// Modules (GetModuleHandleW, GetModuleFileNameW). A handle names a module
+// already loaded in the process, without keeping it loaded; the null name
+// and the null handle are the program's executable. Not loaded: null with
+// last-error 126. On POSIX a handle is the module's dlopen handle (its
+// link map), so the resource functions above take the executable's.
+ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept;
+// The module's full file name, terminated: its length; too small a buffer
+// gets nSize - 1 units and the terminator, result nSize, last-error 122.
+DWORD GetModuleFileNameW(ModuleHandle hModule, unsigned short *pszFileName, DWORD nSize) noexcept;
+
+// The Windows, system and 32-bit system directories: the length written
+// with its terminator, or, when uSize is too small, the size needed
+// (terminator included) with nothing written.
+unsigned GetWindowsDirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept;
+unsigned GetSystemDirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept;
+unsigned GetSystemWow64DirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept;
+
+// A special folder (CSIDL_* with CSIDL_FLAG_* bits; SHGFP_TYPE_* flags)
+// into a buffer of MAX_PATH units. S_OK, or a failure code: E_INVALIDARG
+// for an identifier or flags the shell does not know,
+// HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) for a folder that does not
+// exist and is not to be created. The access token is not used on POSIX.
+HRESULT SHGetFolderPathW(HWND hwndOwner, int nFolder, void *hToken, DWORD dwFlags,
+                         unsigned short *pszPath) noexcept;
+
+// Names, with *pnSize the room offered on entry. On success the size is the
+// name's length, terminator excluded, except for GetUserNameW, where it is
+// included. Too little room: FALSE, *pnSize = room needed (terminator
+// included), last-error 111 (GetComputerNameW), 234 (GetComputerNameExW)
+// or 122 (GetUserNameW). An unknown name format: FALSE with 87.
+BOOL GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept;
+BOOL GetComputerNameExW(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize) noexcept;
+BOOL GetUserNameW(unsigned short *pszBuffer, DWORD *pcbBuffer) noexcept;
+
+// Window text: its length, and a copy of at most nMaxCount - 1 units and a
+// terminator, returning the units copied. An invalid window (or, on POSIX,
+// no X display): 0 with last-error 1400.
+int GetWindowTextLengthW(HWND hWnd) noexcept;
+int GetWindowTextW(HWND hWnd, unsigned short *pszString, int nMaxCount) noexcept;
 
 }  // namespace MuPlatform
 

@@ -35,6 +35,17 @@ CMuString MakeString(const std::u16string &text) {
     return str;
 }
 
+bool EqualNoCase(const std::u16string &strLeft, const std::u16string &strRight) {
+    if (strLeft.size() != strRight.size()) return false;
+    for (size_t i = 0; i < strLeft.size(); ++i) {
+        char16_t l = strLeft[i], r = strRight[i];
+        if (l >= u'A' && l <= u'Z') l = char16_t(l + 32);
+        if (r >= u'A' && r <= u'Z') r = char16_t(r + 32);
+        if (l != r) return false;
+    }
+    return true;
+}
+
 std::string Escape(const std::u16string &text) {
     std::string out = "u\"";
     for (char16_t c : text) {

@@ -22,6 +22,9 @@ std::u16string TextToZero(const CMuString &str);
 // units) is built from u"a#b" by storing the zero after construction.
 CMuString MakeString(const std::u16string &text);
 
+// Equal ignoring the case of A-Z, as Windows compares paths and names.
+bool EqualNoCase(const std::u16string &strLeft, const std::u16string &strRight);
+
 // u"a\0b\u00e9" style, so zero and non-ASCII units are visible.
 std::string Escape(const std::u16string &text);
 void PrintTo(const CMuString &str, std::ostream *pOut);

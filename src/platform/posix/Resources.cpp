@@ -59,15 +59,6 @@ const unsigned short *EntryOf(ResourceHandle hResource) {
 
 }  // namespace
 
-ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept {
-    // Only the executable is known by name here (its null name).
-    if (pszModuleName) {
-        SetLastError(ERROR_MOD_NOT_FOUND);
-        return nullptr;
-    }
-    return static_cast<ModuleHandle>(TheImage().hMain);
-}
-
 ResourceHandle FindResourceW(ModuleHandle hModule, const unsigned short *pszName,
                              const unsigned short *pszType) noexcept {
     const Image &image = TheImage();

@@ -4,11 +4,6 @@
 
 namespace MuPlatform {
 
-ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept {
-    return reinterpret_cast<ModuleHandle>(
-        ::GetModuleHandleW(reinterpret_cast<const wchar_t *>(pszModuleName)));
-}
-
 ResourceHandle FindResourceW(ModuleHandle hModule, const unsigned short *pszName,
                              const unsigned short *pszType) noexcept {
     return reinterpret_cast<ResourceHandle>(::FindResourceW(reinterpret_cast<HMODULE>(hModule),

@@ -69,6 +69,7 @@ bool ParseUnsigned(const std::u16string &text, unsigned int &uValue);
 
 std::vector<Command> PathCommands();
 std::vector<Command> FormatCommands();
+std::vector<Command> LocationCommands();
 
 }  // namespace Mupath
 

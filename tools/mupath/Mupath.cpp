@@ -15,7 +15,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
-    for (auto group : {PathCommands, FormatCommands}) {
+    for (auto group : {PathCommands, LocationCommands, FormatCommands}) {
         std::vector<Command> more = group();
         commands.insert(commands.end(), more.begin(), more.end());
     }

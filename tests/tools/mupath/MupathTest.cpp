@@ -15,7 +15,7 @@ TEST(Help, OverviewListsEveryCommand) {
     const MupathRun run = RunMupath({u"--help"});
     EXPECT_EQ(run.nStatus, 0);
     EXPECT_TRUE(StartsWith(run.strOut, u"usage: mupath COMMAND")) << Escape(run.strOut);
-    for (auto commands : {Mupath::PathCommands, Mupath::FormatCommands}) {
+    for (auto commands : {Mupath::PathCommands, Mupath::LocationCommands, Mupath::FormatCommands}) {
         for (const Mupath::Command &command : commands()) {
             SCOPED_TRACE(command.strName);
             EXPECT_NE(run.strOut.find(u"\n  " + Mupath::FromAscii(command.strName) + u" "), std::u16string::npos);
@@ -25,7 +25,7 @@ TEST(Help, OverviewListsEveryCommand) {
 }
 
 TEST(Help, EachCommand) {
-    for (auto commands : {Mupath::PathCommands, Mupath::FormatCommands}) {
+    for (auto commands : {Mupath::PathCommands, Mupath::LocationCommands, Mupath::FormatCommands}) {
         for (const Mupath::Command &command : commands()) {
             SCOPED_TRACE(command.strName);
             const std::u16string strName = Mupath::FromAscii(command.strName);

@@ -321,8 +321,9 @@ std::vector<Command> FormatCommands() {
     command.strName = "format";
     command.strGroup = "Formatting";
     command.strSynopsis = "FMT [ARG...]";
-    command.strSummary = "Formats the ARGs as CMuString::Format does, in the Windows C runtime's language.";
+    command.strSummary = "Formats ARGs as CMuString::Format does.";
     command.strDetails =
+        "The language is the wide printf of the Windows C runtime, on every platform.\n"
         "Each ARG is read as its directive asks: an integer for %d %i %o %u %x %X\n"
         "(decimal or 0x hexadecimal, of the directive's size: %hhd 8 bits, %hd 16,\n"
         "%d and %ld 32, %lld and %I64d 64), a floating-point number for %f %e %g %a,\n"

@@ -146,7 +146,7 @@ std::vector<Command> LocationCommands() {
     command.strName = "locations";
     command.strGroup = "System locations";
     command.strSynopsis = "[NAME...]";
-    command.strSummary = "The system's locations and names, all or the NAMEs, one a line.";
+    command.strSummary = "The system's locations and names.";
     command.strDetails = "NAME is one of:\n";
     for (const Location &location : kLocations) command.strDetails += std::string("  ") + location.pszName + "\n";
     command.strDetails +=

@@ -13,6 +13,8 @@ namespace Mupath {
 
 namespace {
 
+const size_t kSummaryColumn = 36;
+
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
     for (auto group : {PathCommands, LocationCommands, FormatCommands}) {
@@ -45,8 +47,12 @@ std::string Overview(const std::vector<Command> &commands) {
             strGroup = command.strGroup;
             strText += "\n" + strGroup + ":\n";
         }
+        // The summaries in a column; a long usage puts its summary below.
         std::string strLine = "  " + command.strName + " " + command.strSynopsis;
-        strLine.resize(std::max<size_t>(strLine.size() + 1, 36), ' ');
+        if (strLine.size() >= kSummaryColumn)
+            strLine += "\n" + std::string(kSummaryColumn, ' ');
+        else
+            strLine.resize(kSummaryColumn, ' ');
         strText += strLine + command.strSummary + "\n";
     }
     return strText;

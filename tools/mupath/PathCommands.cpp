@@ -69,32 +69,32 @@ const Extra kNumber = Extra::Number;
 
 // clang-format off
 const PathCommand kCommands[] = {
-    Edit("add-backslash", kNone, nullptr, "Adds a trailing backslash, unless there is one.",
+    Edit("add-backslash", kNone, nullptr, "Adds a trailing backslash if there is none.",
          "'C:\\dir' => C:\\dir\\", [](Path &p, X) { return p.AddBackslash(); }),
     Edit("remove-backslash", kNone, nullptr, "Removes one trailing backslash.",
          "'C:\\dir\\' => C:\\dir", [](Path &p, X) { p.RemoveBackslash(); return 1; }),
-    Edit("add-extension", kText, "EXT", "Adds EXT, dot included, unless the name has an extension.",
+    Edit("add-extension", kText, "EXT", "Adds EXT (with its dot) unless there is one.",
          "'C:\\dir.d\\file' .txt => C:\\dir.d\\file.txt", [](Path &p, X x) { return p.AddExtension(x); }),
     Edit("remove-extension", kNone, nullptr, "Removes the last extension.",
          "archive.tar.gz => archive.tar", [](Path &p, X) { p.RemoveExtension(); return 1; }),
-    Edit("rename-extension", kText, "EXT", "Replaces the extension by EXT, given without its dot.",
+    Edit("rename-extension", kText, "EXT", "Replaces the extension by EXT (no dot).",
          "report.txt bak => report.bak", [](Path &p, X x) { return p.RenameExtension(x); }),
-    Edit("remove-file-spec", kNone, nullptr, "Removes the last backslash and what follows it.",
+    Edit("remove-file-spec", kNone, nullptr, "Removes the last backslash and what follows.",
          "'C:\\dir\\file' => C:\\dir", [](Path &p, X) { p.RemoveFileSpec(); return 1; }),
-    Edit("append", kText, "COMPONENT", "Adds a backslash, unless there is one, and COMPONENT.",
+    Edit("append", kText, "COMPONENT", "Adds a backslash if needed, and COMPONENT.",
          "'C:\\dir' file => C:\\dir\\file", [](Path &p, X x) { return p.Append(x); }),
     Edit("remove-blanks", kNone, nullptr, "Removes the white space at both ends.",
          nullptr, [](Path &p, X) { p.RemoveBlanks(); return 1; }),
-    Edit("quote-spaces", kNone, nullptr, "Encloses a path that holds a space in double quotes.",
+    Edit("quote-spaces", kNone, nullptr, "Quotes a path that holds a space.",
          "'C:\\My Files' => \"C:\\My Files\"", [](Path &p, X) { return p.QuoteSpaces(); }),
-    Edit("unquote-spaces", kNone, nullptr, "Removes the double quotes that enclose a path.",
+    Edit("unquote-spaces", kNone, nullptr, "Removes the quotes around a path.",
          "'\"C:\\My Files\"' => C:\\My Files", [](Path &p, X) { p.UnquoteSpaces(); return 1; }),
     Edit("canonicalize", kNone, nullptr, "Resolves the . and .. components.",
          "'C:\\a\\.\\b\\..\\c' => C:\\a\\c", [](Path &p, X) { return p.Canonicalize(); }),
     Edit("compact-path", kNumber, "PIXELS",
-         "Shortens the path with an ellipsis to a width in pixels (8 a unit on Linux).",
+         "Shortens the path to a width in pixels.",
          nullptr, [](Path &p, X x) { return p.CompactPath(nullptr, NumberOf(x)); }),
-    Edit("compact-path-ex", kNumber, "MAX", "Shortens the path with an ellipsis to at most MAX - 1 units.",
+    Edit("compact-path-ex", kNumber, "MAX", "Shortens the path to at most MAX - 1 units.",
          "'C:\\Reports\\2026\\summary.txt' 20 => C:\\R...\\summary.txt",
          [](Path &p, X x) { return p.CompactPathEx(NumberOf(x)); }),
     Edit("make-short-path", kNone, nullptr, "The short (8.3) form of an existing path.",
@@ -104,14 +104,14 @@ const PathCommand kCommands[] = {
     Edit("strip-to-root", kNone, nullptr, "Keeps the root only.",
          "'\\\\server\\share\\dir' => \\\\server\\share", [](Path &p, X) { p.StripToRoot(); return 1; }),
 
-    Piece("find-extension", Kind::Piece, "PATH", "The extension with its dot; an empty line for none.",
+    Piece("find-extension", Kind::Piece, "PATH", "The extension with its dot, or nothing.",
           "archive.tar.gz => .gz", [](Path &p, X) { return p.FindExtension(); }),
     Piece("find-file-name", Kind::Piece, "PATH", "The file name, or the last directory's name.",
           "'C:\\dir\\sub\\' => sub", [](Path &p, X) { return p.FindFileName(); }),
-    Piece("skip-root", Kind::Piece, "PATH", "What follows the root; an empty line for a path without root.",
+    Piece("skip-root", Kind::Piece, "PATH", "What follows the root, or nothing.",
           "'C:\\dir\\file' => dir\\file", [](Path &p, X) { return p.SkipRoot(); }),
     Piece("find-on-path", Kind::Search, "NAME",
-          "The full path of a file found in the current directory or on PATH.",
+          "Finds NAME in the current directory or PATH.",
           nullptr, [](Path &p, X) { return p.FindOnPath(); }),
 
     Test("file-exists", "PATH", nullptr, "Does the path exist?",
@@ -126,7 +126,7 @@ const PathCommand kCommands[] = {
          "file.txt => yes", [](const Path &p, X) { return p.IsFileSpec(); }),
     Test("is-html-file", "PATH", nullptr, "Is the file's content type text/html?",
          "index.html => yes", [](const Path &p, X) { return p.IsHTMLFile(); }),
-    Test("is-lfn-file-spec", "PATH", nullptr, "Is it a long file name (not an 8.3 name)?",
+    Test("is-lfn-file-spec", "PATH", nullptr, "Is it a long name (not an 8.3 name)?",
          "readme.markdown => yes", [](const Path &p, X) { return p.IsLFNFileSpec(); }),
     Test("is-network-path", "PATH", nullptr, "Is it on the network?",
          "'\\\\server\\share' => yes", [](const Path &p, X) { return p.IsNetworkPath(); }),
@@ -148,7 +148,7 @@ const PathCommand kCommands[] = {
          "'\\\\server\\share' => yes", [](const Path &p, X) { return p.IsUNCServerShare(); }),
     Test("is-url", "PATH", nullptr, "Is it a URL?",
          "https://example.com/ => yes", [](const Path &p, X) { return p.IsURL(); }),
-    Test("match", "NAME", "SPEC", "Does the name match the wildcard specification?",
+    Test("match", "NAME", "SPEC", "Does NAME match the wildcards of SPEC?",
          "report.txt '*.doc;*.txt' => yes", [](const Path &p, X x) { return p.MatchSpec(x); }),
 };
 // clang-format on
@@ -253,8 +253,10 @@ std::vector<Command> PathCommands() {
         const std::string strOperand = spec.pszOperand;
         command.strSynopsis = spec.extra == Extra::None ? strOperand + "..." : strOperand + " " + spec.pszExtra;
         command.strSummary = spec.pszSummary;
+        if (spec.extra == Extra::Number)
+            command.strDetails = "The ellipsis (...) stands for what is left out; on Linux every unit is 8 pixels.\n";
         if (spec.pszExample)
-            command.strDetails = std::string("Example: mupath ") + spec.pszName + " " + spec.pszExample + "\n";
+            command.strDetails += std::string("Example: mupath ") + spec.pszName + " " + spec.pszExample + "\n";
         command.strDetails += "A " + strOperand + " of - reads them from standard input, one a line.\n";
         if (spec.kind == Kind::Test)
             command.strDetails += "Exit status 0 when every answer is yes, 1 when one is no.\n";
@@ -265,7 +267,7 @@ std::vector<Command> PathCommands() {
             relative.strName = "relative";
             relative.strGroup = command.strGroup;
             relative.strSynopsis = "(--from A | --from-dir A) (--to B | --to-dir B)";
-            relative.strSummary = "The relative path from A to B, each a file or a directory.";
+            relative.strSummary = "The relative path from A to B.";
             relative.strDetails =
                 "Example: mupath relative --from-dir 'C:\\work\\src' --to 'C:\\work\\docs\\a.txt'"
                 " => ..\\docs\\a.txt\n"

@@ -93,38 +93,21 @@ std::string DirectiveText(const std::u16string &strFormat, size_t iPercent, char
 }
 
 bool ValueTypeOf(const MuFormat::Directive &directive, ValueType &type) {
-    const bool bNarrow = directive.textWidth == MuFormat::TextWidth::Narrow;
-    const bool bWide = directive.textWidth == MuFormat::TextWidth::Wide;
+    if (MuFormat::IsIntegerType(directive.wType)) {
+        type = directive.nIntegerBits == 64 ? ValueType::Int64 : ValueType::Int32;
+        return true;
+    }
+    if (MuFormat::IsFloatingType(directive.wType)) {
+        type = ValueType::Double;
+        return true;
+    }
+    const bool bWide = MuFormat::IsWideText(directive);
     switch (directive.wType) {
-        case u'd':
-        case u'i':
-        case u'o':
-        case u'u':
-        case u'x':
-        case u'X':
-            type = directive.nIntegerBits == 64 ? ValueType::Int64 : ValueType::Int32;
-            return true;
-        case u'e':
-        case u'E':
-        case u'f':
-        case u'F':
-        case u'g':
-        case u'G':
-        case u'a':
-        case u'A':
-            type = ValueType::Double;
-            return true;
-        // In the wide functions c and s are wide unless h makes them narrow,
-        // C and S narrow unless l or w makes them wide.
         case u'c':
-            type = bNarrow ? ValueType::NarrowChar : ValueType::WideChar;
-            return true;
         case u'C':
             type = bWide ? ValueType::WideChar : ValueType::NarrowChar;
             return true;
         case u's':
-            type = bNarrow ? ValueType::NarrowText : ValueType::WideText;
-            return true;
         case u'S':
             type = bWide ? ValueType::WideText : ValueType::NarrowText;
             return true;

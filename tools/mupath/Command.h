@@ -20,10 +20,10 @@ class Invocation;
 
 struct Command {
     std::string strName;
-    std::string strGroup;     // its heading in mupath --help
-    std::string strSynopsis;  // what follows the name: "PATH EXT"
-    std::string strSummary;   // one line
-    std::string strDetails;   // more help: results, examples; may be empty
+    std::string strGroup;                   // its heading in mupath --help
+    std::string strSynopsis;                // what follows the name: "PATH EXT"
+    std::string strSummary;                 // one line
+    std::string strDetails;                 // more help: results, examples; may be empty
     std::vector<std::string> valueOptions;  // the --NAME VALUE options it takes
     std::function<int(Invocation &)> run;
 };
@@ -50,7 +50,8 @@ public:
 
     // Calls answer with the operand, or with each line of standard input when
     // the operand is "-", and returns the worst status that answer returned.
-    int ForEachPath(const std::u16string &strOperand, const std::function<int(const std::u16string &)> &answer);
+    int ForEachPath(const std::u16string &strOperand,
+                    const std::function<int(const std::u16string &)> &answer);
 
 private:
     const Command &m_command;

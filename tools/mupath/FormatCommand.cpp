@@ -85,8 +85,8 @@ bool ParseDouble(const std::u16string &text, double &dValue) {
 // first character that is no flag, width, precision or size prefix.
 std::string DirectiveText(const std::u16string &strFormat, size_t iPercent, char16_t &cType) {
     size_t i = iPercent + 1;
-    while (i < strFormat.size() && std::u16string_view(u"-+ #0123456789.*hlwLIjztT").find(strFormat[i]) !=
-                                       std::u16string_view::npos)
+    while (i < strFormat.size() &&
+           std::u16string_view(u"-+ #0123456789.*hlwLIjztT").find(strFormat[i]) != std::u16string_view::npos)
         ++i;
     cType = i < strFormat.size() ? strFormat[i] : u'\0';
     return ToUtf8(strFormat.substr(iPercent, i + (cType ? 1 : 0) - iPercent));
@@ -216,7 +216,8 @@ int Formatter::ConvertValues(const MuFormat::Directive &directive, const std::st
         }
         case ValueType::Double:
             if (!ParseDouble(*pText, values.dFloating))
-                return m_invocation.UsageError(strDirective + ": " + strQuoted + " is no floating-point number");
+                return m_invocation.UsageError(strDirective + ": " + strQuoted +
+                                               " is no floating-point number");
             return kSuccess;
         case ValueType::WideChar:
             if (pText->size() != 1)
@@ -225,8 +226,9 @@ int Formatter::ConvertValues(const MuFormat::Directive &directive, const std::st
             return kSuccess;
         case ValueType::NarrowChar:
             if (pText->size() != 1 || !IsAsciiText(*pText)) {
-                return m_invocation.UsageError(strDirective + ": " + strQuoted +
-                                               " is not one ASCII character (narrow characters are ASCII here)");
+                return m_invocation.UsageError(
+                    strDirective + ": " + strQuoted +
+                    " is not one ASCII character (narrow characters are ASCII here)");
             }
             values.strText = *pText;
             return kSuccess;
@@ -235,8 +237,9 @@ int Formatter::ConvertValues(const MuFormat::Directive &directive, const std::st
             return kSuccess;
         case ValueType::NarrowText:
             if (!IsAsciiText(*pText)) {
-                return m_invocation.UsageError(strDirective + ": " + strQuoted +
-                                               " is not ASCII (narrow text is ASCII here; %s takes any text)");
+                return m_invocation.UsageError(
+                    strDirective + ": " + strQuoted +
+                    " is not ASCII (narrow text is ASCII here; %s takes any text)");
             }
             values.strNarrow.assign(pText->begin(), pText->end());
             return kSuccess;
@@ -245,8 +248,8 @@ int Formatter::ConvertValues(const MuFormat::Directive &directive, const std::st
 }
 
 int Formatter::Append(const std::u16string &strSegment, const Values *pValues) {
-    const int bAppended = pValues ? AppendDirective(m_strOut, strSegment, *pValues)
-                                  : m_strOut.AppendFormat(Units(strSegment));
+    const int bAppended =
+        pValues ? AppendDirective(m_strOut, strSegment, *pValues) : m_strOut.AppendFormat(Units(strSegment));
     if (bAppended) return kSuccess;
     return m_invocation.Fail("the library refused '" + ToUtf8(strSegment) + "', " +
                              DescribeLastError(GetLastError()));
@@ -271,7 +274,8 @@ int Formatter::Run() {
         const MuFormat::Unit *pEnd = MuFormat::ParseDirective(pStart + i + 1, directive);
         if (!pEnd) {
             if (cType == u'n')
-                return m_invocation.UsageError(strDirective + " writes through a pointer, which the library refuses");
+                return m_invocation.UsageError(strDirective +
+                                               " writes through a pointer, which the library refuses");
             return m_invocation.UsageError("'" + strDirective + "' is no valid directive");
         }
         Values values;
@@ -284,9 +288,9 @@ int Formatter::Run() {
         if (const int nStatus = Append(m_strFormat.substr(iSegment), nullptr)) return nStatus;
     }
     if (m_iNextArgument < m_invocation.operands.size()) {
-        return m_invocation.UsageError(
-            std::to_string(m_invocation.operands.size() - m_iNextArgument) +
-            " argument(s) left over: the format takes " + std::to_string(m_iNextArgument - 1));
+        return m_invocation.UsageError(std::to_string(m_invocation.operands.size() - m_iNextArgument) +
+                                       " argument(s) left over: the format takes " +
+                                       std::to_string(m_iNextArgument - 1));
     }
     m_invocation.Answer(TextOf(m_strOut));
     return kSuccess;

@@ -80,7 +80,8 @@ bool FolderNumber(const std::u16string &strName, int &nFolder) {
     const std::string strText = ToUtf8(strName);
     char *pEnd = nullptr;
     if (strText.empty() || strText[0] < '0' || strText[0] > '9') return false;
-    ulValue = strtoul(strText.c_str(), &pEnd, strText.size() > 2 && (strText[1] == 'x' || strText[1] == 'X') ? 16 : 10);
+    ulValue = strtoul(strText.c_str(), &pEnd,
+                      strText.size() > 2 && (strText[1] == 'x' || strText[1] == 'X') ? 16 : 10);
     if (*pEnd || ulValue > 0xFF) return false;
     nFolder = static_cast<int>(ulValue);
     return true;
@@ -108,7 +109,8 @@ int RunLocations(Invocation &invocation) {
             std::string strName = location.pszName;
             strName.resize(std::max<size_t>(strName.size() + 1, 35), ' ');
             if (Ask(location.pfnQuery, location.nArgument, strAnswer, dwError))
-                invocation.Answer(strAnswer.empty() ? FromAscii(location.pszName) : FromAscii(strName) + strAnswer);
+                invocation.Answer(strAnswer.empty() ? FromAscii(location.pszName)
+                                                    : FromAscii(strName) + strAnswer);
             else
                 invocation.Answer(FromUtf8(strName + "(none: " + DescribeLastError(dwError) + ")"));
         }
@@ -116,8 +118,9 @@ int RunLocations(Invocation &invocation) {
     }
     std::vector<std::pair<Query, int>> queries;
     for (const std::u16string &strName : invocation.operands) {
-        const auto it = std::find_if(std::begin(kLocations), std::end(kLocations),
-                                     [&](const Location &location) { return SameNoCase(strName, location.pszName); });
+        const auto it =
+            std::find_if(std::begin(kLocations), std::end(kLocations),
+                         [&](const Location &location) { return SameNoCase(strName, location.pszName); });
         int nFolder = 0;
         if (it != std::end(kLocations))
             queries.emplace_back(it->pfnQuery, it->nArgument);
@@ -133,7 +136,8 @@ int RunLocations(Invocation &invocation) {
         if (Ask(queries[i].first, queries[i].second, strAnswer, dwError)) {
             invocation.Answer(strAnswer);
         } else {
-            nWorst = invocation.Fail("'" + ToUtf8(invocation.operands[i]) + "': none, " + DescribeLastError(dwError));
+            nWorst = invocation.Fail("'" + ToUtf8(invocation.operands[i]) + "': none, " +
+                                     DescribeLastError(dwError));
         }
     }
     return nWorst;
@@ -148,7 +152,8 @@ std::vector<Command> LocationCommands() {
     command.strSynopsis = "[NAME...]";
     command.strSummary = "The system's locations and names.";
     command.strDetails = "NAME is one of:\n";
-    for (const Location &location : kLocations) command.strDetails += std::string("  ") + location.pszName + "\n";
+    for (const Location &location : kLocations)
+        command.strDetails += std::string("  ") + location.pszName + "\n";
     command.strDetails +=
         "or a special folder's number (CSIDL), such as 0x26. Names ignore the case of\n"
         "letters. A folder is where it would be, whether or not it exists. Without NAME\n"

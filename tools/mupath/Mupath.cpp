@@ -84,7 +84,8 @@ int ParseArguments(const std::vector<std::u16string> &arguments, Invocation &inv
             strName.size() > 2 && std::find(command.valueOptions.begin(), command.valueOptions.end(),
                                             strName.substr(2)) != command.valueOptions.end();
         if (!bKnown) {
-            return invocation.UsageError("unknown option '" + strName + "' (an operand that begins with -- follows --)");
+            return invocation.UsageError("unknown option '" + strName +
+                                         "' (an operand that begins with -- follows --)");
         }
         std::u16string strValue;
         if (iEqual != std::u16string::npos) {
@@ -130,7 +131,8 @@ int Run(const std::vector<std::u16string> &arguments, Streams &streams) {
     const std::u16string &strName = bHelpCommand ? arguments[1] : strFirst;
     const Command *pCommand = FindCommand(commands, strName);
     if (!pCommand) {
-        WriteLine(streams.err, "mupath: unknown command '" + ToUtf8(strName) + "' (mupath --help lists the commands)");
+        WriteLine(streams.err,
+                  "mupath: unknown command '" + ToUtf8(strName) + "' (mupath --help lists the commands)");
         return kUsage;
     }
     if (bHelpCommand) {

@@ -59,8 +59,8 @@ PathCommand Piece(const char *pszName, Kind kind, const char *pszOperand, const 
 
 PathCommand Test(const char *pszName, const char *pszOperand, const char *pszExtra, const char *pszSummary,
                  const char *pszExample, int (*pfn)(const Path &, X)) {
-    return {pszName,  Kind::Test, pszOperand, pszExtra ? Extra::Text : Extra::None, pszExtra, pszSummary,
-            pszExample, nullptr,  nullptr,    pfn};
+    const Extra extra = pszExtra ? Extra::Text : Extra::None;
+    return {pszName, Kind::Test, pszOperand, extra, pszExtra, pszSummary, pszExample, nullptr, nullptr, pfn};
 }
 
 const Extra kNone = Extra::None;
@@ -210,7 +210,8 @@ int RunRelative(Invocation &invocation) {
     return invocation.ForEachPath(pTo ? *pTo : *pToDir, [&](const std::u16string &strTo) {
         Path path;
         SetLastError(0);
-        const Path relative = path.RelativePathTo(Units(strFrom), pFromDir != nullptr, Units(strTo), pToDir != nullptr);
+        const Path relative =
+            path.RelativePathTo(Units(strFrom), pFromDir != nullptr, Units(strTo), pToDir != nullptr);
         if (relative.IsEmpty()) {
             return invocation.Fail("no relative path from '" + ToUtf8(strFrom) + "' to '" + ToUtf8(strTo) +
                                    "', " + DescribeLastError(GetLastError()));
@@ -251,12 +252,15 @@ std::vector<Command> PathCommands() {
         command.strName = spec.pszName;
         command.strGroup = GroupOf(spec.kind);
         const std::string strOperand = spec.pszOperand;
-        command.strSynopsis = spec.extra == Extra::None ? strOperand + "..." : strOperand + " " + spec.pszExtra;
+        command.strSynopsis =
+            spec.extra == Extra::None ? strOperand + "..." : strOperand + " " + spec.pszExtra;
         command.strSummary = spec.pszSummary;
         if (spec.extra == Extra::Number)
-            command.strDetails = "The ellipsis (...) stands for what is left out; on Linux every unit is 8 pixels.\n";
+            command.strDetails =
+                "The ellipsis (...) stands for what is left out; on Linux every unit is 8 pixels.\n";
         if (spec.pszExample)
-            command.strDetails += std::string("Example: mupath ") + spec.pszName + " " + spec.pszExample + "\n";
+            command.strDetails +=
+                std::string("Example: mupath ") + spec.pszName + " " + spec.pszExample + "\n";
         command.strDetails += "A " + strOperand + " of - reads them from standard input, one a line.\n";
         if (spec.kind == Kind::Test)
             command.strDetails += "Exit status 0 when every answer is yes, 1 when one is no.\n";

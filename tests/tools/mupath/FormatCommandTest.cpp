@@ -42,10 +42,8 @@ TEST(Format, FloatingCharactersAndText) {
         Formats({u"<%s>|<%-6s>|<%.2s>", u"\u00e9t\u00e9", u"ab", u"abc"}, u"<\u00e9t\u00e9>|<ab    >|<ab>"),
         Formats({u"%S|%hs|%ls|%ws", u"narrow", u"text", u"\u00e9", u"w"}, u"narrow|text|\u00e9|w"),
         Formats({u"[%*d|%-*d|%.*f]", u"4", u"7", u"-4", u"7", u"2", u"3.14159"}, u"[   7|7   |3.14]"),
-        Formats({u"%*.*s|", u"5", u"2", u"abc"}, u"   ab|"),
-        Formats({u"100%% of %s", u"it"}, u"100% of it"),
-        Formats({u"plain text"}, u"plain text"),
-        Formats({u""}, u""),
+        Formats({u"%*.*s|", u"5", u"2", u"abc"}, u"   ab|"), Formats({u"100%% of %s", u"it"}, u"100% of it"),
+        Formats({u"plain text"}, u"plain text"), Formats({u""}, u""),
         Formats({u"%s", u"%d %n %p"}, u"%d %n %p"),  // an argument is text, never a format
     });
 }

@@ -2,8 +2,8 @@
 // answers are exactly what the library gives in this process.
 #include <CMuSysPathString.h>
 
-#include "MupathRun.h"
 #include "MuTestSupport.h"
+#include "MupathRun.h"
 
 namespace {
 
@@ -70,10 +70,12 @@ TEST(Locations, TheWholeList) {
     EXPECT_EQ(run.strErr, u"");
     CMuSysPathString str;
     ASSERT_TRUE(str.GetWindowsDirectoryW());
-    EXPECT_NE(run.strOut.find(u"\nwindows" + std::u16string(28, u' ') + Text(str) + u"\n"), std::u16string::npos)
+    EXPECT_NE(run.strOut.find(u"\nwindows" + std::u16string(28, u' ') + Text(str) + u"\n"),
+              std::u16string::npos)
         << Escape(run.strOut);
     // A location the system does not give is listed too, with the reason.
-    EXPECT_NE(run.strOut.find(u"\nmodule" + std::u16string(29, u' ') + u"(none: last-error 126 (module not found))\n"),
+    EXPECT_NE(run.strOut.find(u"\nmodule" + std::u16string(29, u' ') +
+                              u"(none: last-error 126 (module not found))\n"),
               std::u16string::npos);
     EXPECT_NE(run.strOut.find(u"\nCSIDL_SYSTEMX86 "), std::u16string::npos);
 }

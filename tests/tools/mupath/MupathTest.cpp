@@ -1,8 +1,8 @@
 // The command line as a whole: help, version, commands and their options,
 // and what a command line that cannot run gets.
 #include "Command.h"
-#include "MupathRun.h"
 #include "MuTestSupport.h"
+#include "MupathRun.h"
 #include "Text.h"
 
 namespace {
@@ -18,7 +18,8 @@ TEST(Help, OverviewListsEveryCommand) {
     for (auto commands : {Mupath::PathCommands, Mupath::LocationCommands, Mupath::FormatCommands}) {
         for (const Mupath::Command &command : commands()) {
             SCOPED_TRACE(command.strName);
-            EXPECT_NE(run.strOut.find(u"\n  " + Mupath::FromAscii(command.strName) + u" "), std::u16string::npos);
+            EXPECT_NE(run.strOut.find(u"\n  " + Mupath::FromAscii(command.strName) + u" "),
+                      std::u16string::npos);
         }
     }
     EXPECT_EQ(RunMupath({u"help"}).strOut, run.strOut);

@@ -20,10 +20,18 @@ TEST(PathEdits, EachCommandItsOperation) {
         {{u"quote-spaces", u"C:\\My Files"}, u"", u"\"C:\\My Files\"\n", u"", 0},
         {{u"unquote-spaces", u"\"C:\\My Files\""}, u"", u"C:\\My Files\n", u"", 0},
         {{u"canonicalize", u"C:\\a\\.\\b\\..\\c"}, u"", u"C:\\a\\c\n", u"", 0},
-        {{u"compact-path-ex", u"C:\\Reports\\2026\\summary.txt", u"20"}, u"", u"C:\\R...\\summary.txt\n", u"", 0},
+        {{u"compact-path-ex", u"C:\\Reports\\2026\\summary.txt", u"20"},
+         u"",
+         u"C:\\R...\\summary.txt\n",
+         u"",
+         0},
         {{u"strip-path", u"C:\\dir\\file.txt"}, u"", u"file.txt\n", u"", 0},
         {{u"strip-to-root", u"\\\\server\\share\\dir"}, u"", u"\\\\server\\share\n", u"", 0},
-        {{u"strip-path", u"C:\\dossier\\\u00e9t\u00e9 \u65e5.txt"}, u"", u"\u00e9t\u00e9 \u65e5.txt\n", u"", 0},
+        {{u"strip-path", u"C:\\dossier\\\u00e9t\u00e9 \u65e5.txt"},
+         u"",
+         u"\u00e9t\u00e9 \u65e5.txt\n",
+         u"",
+         0},
     });
 }
 
@@ -34,7 +42,11 @@ TEST(PathPieces, EachCommandItsOperation) {
         {{u"find-file-name", u"C:\\dir\\sub\\"}, u"", u"sub\n", u"", 0},
         {{u"skip-root", u"C:\\dir\\file"}, u"", u"dir\\file\n", u"", 0},
         {{u"skip-root", u"\\\\server\\share\\dir"}, u"", u"dir\n", u"", 0},
-        {{u"find-on-path", u"no-such-program-7f3a.exe"}, u"", u"", u"'no-such-program-7f3a.exe': not found", 1},
+        {{u"find-on-path", u"no-such-program-7f3a.exe"},
+         u"",
+         u"",
+         u"'no-such-program-7f3a.exe': not found",
+         1},
     });
 }
 
@@ -73,16 +85,22 @@ TEST(PathCommands, ManyPathsAndStandardInput) {
         {{u"canonicalize", u"C:\\a\\..\\b", u"C:\\x\\.\\y"}, u"", u"C:\\b\nC:\\x\\y\n", u"", 0},
         // Every line of standard input is a path, the empty one included.
         {{u"canonicalize", u"-"}, u"C:\\a\\..\\b\n\nD:\\x\\.\\y", u"C:\\b\n\\\nD:\\x\\y\n", u"", 0},
-        {{u"canonicalize", u"C:\\first", u"-", u"C:\\last"}, u"C:\\middle\n", u"C:\\first\nC:\\middle\nC:\\last\n",
-         u"", 0},
+        {{u"canonicalize", u"C:\\first", u"-", u"C:\\last"},
+         u"C:\\middle\n",
+         u"C:\\first\nC:\\middle\nC:\\last\n",
+         u"",
+         0},
         {{u"find-extension", u"-"}, u"", u"", u"", 0},  // no lines, no answers
         // The worst answer decides the status; every path is answered.
         {{u"is-relative", u"-"}, u"a\nC:\\b\nc\n", u"yes\nno\nyes\n", u"", 1},
         {{u"match", u"-", u"*.txt"}, u"a.txt\nb.doc\n", u"yes\nno\n", u"", 1},
         {{u"rename-extension", u"-", u"bak"}, u"a.txt\nb\n", u"a.bak\nb\n", u"", 0},
         // A search that finds nothing reports it and the others still answer.
-        {{u"find-on-path", u"no-such-program-7f3a.exe", u"no-such-program-7f3b.exe"}, u"", u"",
-         u"'no-such-program-7f3b.exe': not found", 1},
+        {{u"find-on-path", u"no-such-program-7f3a.exe", u"no-such-program-7f3b.exe"},
+         u"",
+         u"",
+         u"'no-such-program-7f3b.exe': not found",
+         1},
     });
 }
 
@@ -101,23 +119,39 @@ TEST(PathCommands, UsageErrors) {
 
 TEST(Relative, FromAndTo) {
     ExpectRuns({
-        {{u"relative", u"--from-dir", u"C:\\work\\src", u"--to", u"C:\\work\\docs\\a.txt"}, u"",
-         u"..\\docs\\a.txt\n", u"", 0},
-        // A file as the start: the path goes from its directory.
-        {{u"relative", u"--from=C:\\work\\src\\main.cpp", u"--to-dir=C:\\work\\docs"}, u"", u"..\\docs\n", u"", 0},
-        {{u"relative", u"--to", u"C:\\work\\b", u"--from-dir", u"C:\\work"}, u"", u".\\b\n", u"", 0},
-        {{u"relative", u"--from-dir", u"C:\\work", u"--to", u"-"}, u"C:\\work\\a\nC:\\b\n", u".\\a\n..\\b\n", u"",
+        {{u"relative", u"--from-dir", u"C:\\work\\src", u"--to", u"C:\\work\\docs\\a.txt"},
+         u"",
+         u"..\\docs\\a.txt\n",
+         u"",
          0},
-        {{u"relative", u"--from-dir", u"C:\\work", u"--to", u"D:\\work"}, u"", u"",
-         u"no relative path from 'C:\\work' to 'D:\\work'", 1},
+        // A file as the start: the path goes from its directory.
+        {{u"relative", u"--from=C:\\work\\src\\main.cpp", u"--to-dir=C:\\work\\docs"},
+         u"",
+         u"..\\docs\n",
+         u"",
+         0},
+        {{u"relative", u"--to", u"C:\\work\\b", u"--from-dir", u"C:\\work"}, u"", u".\\b\n", u"", 0},
+        {{u"relative", u"--from-dir", u"C:\\work", u"--to", u"-"},
+         u"C:\\work\\a\nC:\\b\n",
+         u".\\a\n..\\b\n",
+         u"",
+         0},
+        {{u"relative", u"--from-dir", u"C:\\work", u"--to", u"D:\\work"},
+         u"",
+         u"",
+         u"no relative path from 'C:\\work' to 'D:\\work'",
+         1},
     });
 }
 
 TEST(Relative, UsageErrors) {
     ExpectRuns({
         {{u"relative", u"--to", u"C:\\b"}, u"", u"", u"give one of --from and --from-dir", 2},
-        {{u"relative", u"--from", u"C:\\a", u"--from-dir", u"C:\\a", u"--to", u"C:\\b"}, u"", u"",
-         u"give one of --from and --from-dir", 2},
+        {{u"relative", u"--from", u"C:\\a", u"--from-dir", u"C:\\a", u"--to", u"C:\\b"},
+         u"",
+         u"",
+         u"give one of --from and --from-dir",
+         2},
         {{u"relative", u"--from", u"C:\\a"}, u"", u"", u"give one of --to and --to-dir", 2},
         {{u"relative", u"--from", u"C:\\a", u"--to", u"C:\\b", u"C:\\c"}, u"", u"", u"takes no operands", 2},
         {{u"relative", u"--from", u"C:\\a", u"--from", u"C:\\b"}, u"", u"", u"'--from' is given twice", 2},

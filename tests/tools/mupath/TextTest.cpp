@@ -10,8 +10,12 @@ TEST(Utf8, BothWays) {
     EXPECT_EQ(Mupath::ToUtf8(u"C:\\\u00e9t\u00e9 \u65e5 \U0001F600"),
               "C:\\\xC3\xA9t\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x98\x80");
     // Bytes that are no UTF-8 read as U+FFFD; a lone surrogate writes as it.
-    EXPECT_EQ(Mupath::FromUtf8("a\xFF" "b\xE1\x80"), u"a\uFFFDb\uFFFD");
-    EXPECT_EQ(Mupath::ToUtf8(std::u16string(u"a") + char16_t(0xD800) + u"b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Mupath::FromUtf8("a\xFF"
+                               "b\xE1\x80"),
+              u"a\uFFFDb\uFFFD");
+    EXPECT_EQ(Mupath::ToUtf8(std::u16string(u"a") + char16_t(0xD800) + u"b"),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(Mupath::FromUtf8(""), u"");
 }
 
@@ -32,14 +36,10 @@ TEST(LineSplitter, Lines) {
         std::vector<std::string> chunks;
         std::vector<std::string> lines;
     } cases[] = {
-        {{"a\nb\n"}, {"a", "b"}},
-        {{"a\nb"}, {"a", "b"}},  // the last line needs no LF
-        {{"a\r\nb\r\n"}, {"a", "b"}},
-        {{"a\r\r\n"}, {"a\r"}},  // one CR goes, with its LF
-        {{"\n\nx\n"}, {"", "", "x"}},
-        {{"ab", "c\nd", "", "e\n"}, {"abc", "de"}},  // lines across reads
-        {{"a\r", "\nb"}, {"a", "b"}},
-        {{""}, {}},
+        {{"a\nb\n"}, {"a", "b"}},     {{"a\nb"}, {"a", "b"}},  // the last line needs no LF
+        {{"a\r\nb\r\n"}, {"a", "b"}}, {{"a\r\r\n"}, {"a\r"}},  // one CR goes, with its LF
+        {{"\n\nx\n"}, {"", "", "x"}}, {{"ab", "c\nd", "", "e\n"}, {"abc", "de"}},  // lines across reads
+        {{"a\r", "\nb"}, {"a", "b"}}, {{""}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.chunks.front());

@@ -5,6 +5,7 @@
 #include "../Console.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "../Text.h"
@@ -69,7 +70,9 @@ private:
 class HandleOutput : public Output {
 public:
     explicit HandleOutput(DWORD dwWhich)
-        : m_hOutput(GetStdHandle(dwWhich)), m_bConsole(IsConsole(m_hOutput)), m_bError(dwWhich == STD_ERROR_HANDLE) {
+        : m_hOutput(GetStdHandle(dwWhich)),
+          m_bConsole(IsConsole(m_hOutput)),
+          m_bError(dwWhich == STD_ERROR_HANDLE) {
         if (!m_bError) s_pStandardOutput = this;
     }
     ~HandleOutput() override {
@@ -92,7 +95,8 @@ private:
     void Flush() {
         DWORD dwWritten = 0;
         if (!m_strPending.empty())
-            WriteFile(m_hOutput, m_strPending.data(), static_cast<DWORD>(m_strPending.size()), &dwWritten, nullptr);
+            WriteFile(m_hOutput, m_strPending.data(), static_cast<DWORD>(m_strPending.size()), &dwWritten,
+                      nullptr);
         m_strPending.clear();
     }
 

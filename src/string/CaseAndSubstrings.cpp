@@ -7,24 +7,16 @@
 #include "StringState.h"
 #include "TextScan.h"
 
-namespace {
-
-inline unsigned short FoldAsciiUpper(unsigned short wChar) {
-    return static_cast<unsigned short>(unsigned(wChar) - unsigned('a') < 26u ? wChar - 32 : wChar);
-}
-
-}  // namespace
-
 // Both conversions stop at the first zero unit, which the terminator at the
 // length guarantees; an object without a buffer has nothing to convert.
 void CMuString::MakeLower() {
     if (!pszBuffer) return;
-    for (unsigned short *p = pszBuffer; *p; ++p) *p = MuText::FoldAsciiLower(*p);
+    MuText::ToLowerAscii(pszBuffer, dwLength);
 }
 
 void CMuString::MakeUpper() {
     if (!pszBuffer) return;
-    for (unsigned short *p = pszBuffer; *p; ++p) *p = FoldAsciiUpper(*p);
+    MuText::ToUpperAscii(pszBuffer, dwLength);
 }
 
 CMuString CMuString::Left(DWORD dwCount) const { return Mid(0, dwCount); }

@@ -8,6 +8,7 @@
 namespace {
 
 // An object without a buffer compares as the empty text, but says so.
+// Either way the text holds a zero at its length, which bounds the scan.
 const unsigned short *ComparedText(const unsigned short *pszBuffer) {
     if (!pszBuffer) SetLastError(ERROR_OUTOFMEMORY);
     return MuString::TextOf(pszBuffer);
@@ -20,7 +21,7 @@ int CMuString::Compare(const unsigned short *pszText) const {
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
     }
-    return MuText::Compare(ComparedText(pszBuffer), pszText);
+    return MuText::Compare(ComparedText(pszBuffer), dwLength, pszText);
 }
 
 int CMuString::CompareNoCase(const unsigned short *pszText) const {
@@ -28,7 +29,7 @@ int CMuString::CompareNoCase(const unsigned short *pszText) const {
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
     }
-    return MuText::CompareNoCase(ComparedText(pszBuffer), pszText);
+    return MuText::CompareNoCase(ComparedText(pszBuffer), dwLength, pszText);
 }
 
 bool CMuString::operator<(const unsigned short *pszText) const { return Compare(pszText) < 0; }

@@ -87,9 +87,7 @@ int CMuString::Insert(const unsigned short *pszText, DWORD dwPosition) {
 // walk still covers the text as it was before the call.
 int CMuString::Replace(unsigned short wOld, unsigned short wNew) {
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
-    const size_t cWalk = MuText::FirstZero(pszBuffer, dwLength);
-    for (size_t i = 0; i < cWalk; ++i)
-        if (pszBuffer[i] == wOld) pszBuffer[i] = wNew;
+    MuText::ReplaceUnit(pszBuffer, dwLength, wOld, wNew);
     SetLastError(ERROR_SUCCESS);
     return 1;
 }

@@ -9,8 +9,7 @@ namespace {
 
 // Outside the contract: no index to write to, a start past the length, or
 // an object that has no buffer. Nothing is read or written.
-bool RejectSearch(const unsigned short *pszBuffer, const DWORD *pdwIndex, DWORD dwStart,
-                  DWORD dwLength) {
+bool RejectSearch(const unsigned short *pszBuffer, const DWORD *pdwIndex, DWORD dwStart, DWORD dwLength) {
     if (!pdwIndex || dwStart > dwLength) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return true;
@@ -31,19 +30,29 @@ int ReportForward(const unsigned short *pszBuffer, DWORD dwStop, DWORD *pdwIndex
     return bFound;
 }
 
+// Found at nAt, or not found (npos): the index is then 0.
+int ReportBackward(size_t nAt, DWORD *pdwIndex) {
+    const int bFound = nAt != MuText::npos;
+    *pdwIndex = bFound ? static_cast<DWORD>(nAt) : 0;
+    SetLastError(ERROR_SUCCESS);
+    return bFound;
+}
+
 }  // namespace
 
 int CMuString::Find(unsigned short wChar, DWORD *pdwIndex, DWORD dwStart) const {
     if (RejectSearch(pszBuffer, pdwIndex, dwStart, dwLength)) return 0;
     // Searching for zero stops at the first zero and so never finds it.
-    const DWORD dwStop = dwStart + static_cast<DWORD>(MuText::FindUnitOrZero(pszBuffer + dwStart, wChar));
+    const DWORD dwStop =
+        dwStart + static_cast<DWORD>(MuText::FindUnitOrZero(pszBuffer + dwStart, dwLength - dwStart, wChar));
     return ReportForward(pszBuffer, dwStop, pdwIndex);
 }
 
 int CMuString::FindOneOf(const unsigned short *pszSet, DWORD *pdwIndex, DWORD dwStart) const {
     if (RejectSearch(pszBuffer, pdwIndex, dwStart, dwLength)) return 0;
     const MuText::UnitSet set(pszSet);
-    const DWORD dwStop = dwStart + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwStart, set));
+    const DWORD dwStop =
+        dwStart + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwStart, dwLength - dwStart, set));
     return ReportForward(pszBuffer, dwStop, pdwIndex);
 }
 
@@ -53,10 +62,8 @@ int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStar
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    const unsigned short *pszHay = pszBuffer + dwStart;
-    const size_t cHay = MuText::FirstZero(pszHay, dwLength - dwStart);
     const MuText::SubstringFinder finder(pszText, MuText::Length(pszText));
-    const size_t nAt = finder.FindIn(pszHay, cHay);
+    const size_t nAt = finder.FindBeforeZero(pszBuffer + dwStart, dwLength - dwStart);
     if (nAt == MuText::npos) {
         // Not finding a text leaves the caller's last-error code alone.
         *pdwIndex = 0xFFFFFFFFu;
@@ -69,21 +76,13 @@ int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStar
 
 int CMuString::ReverseFind(unsigned short wChar, DWORD *pdwIndex) const {
     if (RejectSearch(pszBuffer, pdwIndex, 0, dwLength)) return 0;
-    DWORD dwAt = dwLength;
-    while (dwAt > 0 && pszBuffer[dwAt - 1] != wChar) --dwAt;
-    *pdwIndex = dwAt > 0 ? dwAt - 1 : 0;
-    SetLastError(ERROR_SUCCESS);
-    return dwAt > 0;
+    return ReportBackward(MuText::FindLastUnit(pszBuffer, dwLength, wChar), pdwIndex);
 }
 
 int CMuString::ReverseFindOneOf(const unsigned short *pszSet, DWORD *pdwIndex) const {
     if (RejectSearch(pszBuffer, pdwIndex, 0, dwLength)) return 0;
     const MuText::UnitSet set(pszSet);
-    DWORD dwAt = dwLength;
-    while (dwAt > 0 && !set.Contains(pszBuffer[dwAt - 1])) --dwAt;
-    *pdwIndex = dwAt > 0 ? dwAt - 1 : 0;
-    SetLastError(ERROR_SUCCESS);
-    return dwAt > 0;
+    return ReportBackward(MuText::FindLastInSet(pszBuffer, dwLength, set), pdwIndex);
 }
 
 DWORD CMuString::GetNbOccurrences(unsigned short wChar) const {
@@ -91,7 +90,7 @@ DWORD CMuString::GetNbOccurrences(unsigned short wChar) const {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }
-    return wChar ? static_cast<DWORD>(MuText::CountUnit(pszBuffer, wChar)) : 0;
+    return static_cast<DWORD>(MuText::CountUnit(pszBuffer, dwLength, wChar));
 }
 
 DWORD CMuString::GetNbOccurrences(const unsigned short *pszText) const {

@@ -30,14 +30,15 @@ int CMuString::GetToken(const unsigned short *pszDelimiters, CMuString &strToken
     const MuText::UnitSet set(pszDelimiters);
     // The next delimiter, looked for up to the first zero unit; none puts
     // the end of the token at the length.
-    DWORD dwEnd = dwFirst + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwFirst, set));
+    DWORD dwEnd =
+        dwFirst + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwFirst, dwLength - dwFirst, set));
     const bool bDelimiter = pszBuffer[dwEnd] != 0;
     if (!bDelimiter) dwEnd = dwLength;
     // Past the run of delimiters; the terminator is never one.
-    DWORD dwNext = dwEnd;
-    if (bDelimiter)
-        while (set.Contains(pszBuffer[++dwNext])) {
-        }
+    const DWORD dwNext =
+        bDelimiter ? dwEnd + 1 +
+                         static_cast<DWORD>(MuText::SkipSet(pszBuffer + dwEnd + 1, dwLength - dwEnd - 1, set))
+                   : dwEnd;
     const DWORD dwToken = static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwFirst, dwEnd - dwFirst));
     if (strToken.dwCapacity <= dwToken && !strToken.Grow(dwToken + 1)) return Fail(ERROR_OUTOFMEMORY);
     memcpy(strToken.pszBuffer, pszBuffer + dwFirst, size_t(dwToken) * sizeof(unsigned short));
@@ -69,9 +70,10 @@ int CMuString::GetToken(const unsigned short *pszDelimiters, CMuString &strToken
     DWORD dwBegin = 0, dwEnd = 0, dwFound = 0;
     while (dwFound < dwTokenNumber) {
         dwBegin = dwEnd;
-        while (dwBegin < dwLength && set.Contains(pszBuffer[dwBegin])) ++dwBegin;
+        dwBegin += static_cast<DWORD>(MuText::SkipSet(pszBuffer + dwBegin, dwLength - dwBegin, set));
         if (dwBegin == dwLength) return Fail(ERROR_NOT_FOUND);
-        dwEnd = dwBegin + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwBegin, set));
+        dwEnd = dwBegin +
+                static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwBegin, dwLength - dwBegin, set));
         if (!pszBuffer[dwEnd]) dwEnd = dwLength;
         ++dwFound;
     }
@@ -91,7 +93,7 @@ int CMuString::ExtractToken(const unsigned short *pszDelimiters, CMuString &strT
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     if (dwLength == 0) return Fail(ERROR_SUCCESS);
     const MuText::UnitSet set(pszDelimiters);
-    if (!pszBuffer[MuText::FindInSetOrZero(pszBuffer, set)]) {
+    if (!pszBuffer[MuText::FindInSetOrZero(pszBuffer, dwLength, set)]) {
         // No delimiter before the first zero unit: the token is the whole
         // text, copied as a string is (length included).
         strToken = *this;

@@ -19,41 +19,59 @@ bool IsWhiteSpace(unsigned short wUnit) {
     return wUnit != 0xFFFF && MuPlatform::IsSpaceUnit(wUnit);
 }
 
-// Removes the leading units that match, with one move of the rest and its
-// terminator; returns the new length.
-template <class Match>
-DWORD CutLeading(unsigned short *pszBuffer, DWORD dwLength, Match matches) {
-    DWORD dwCut = 0;
-    while (dwCut < dwLength && matches(pszBuffer[dwCut])) ++dwCut;
-    if (dwCut == 0) return dwLength;
-    memmove(pszBuffer, pszBuffer + dwCut, (size_t(dwLength - dwCut) + 1) * sizeof(unsigned short));
-    return dwLength - dwCut;
+// Cuts the first cCut units with one move of the rest and its terminator;
+// returns the new length.
+DWORD CutLeading(unsigned short *pszBuffer, DWORD dwLength, size_t cCut) {
+    if (cCut == 0) return dwLength;
+    memmove(pszBuffer, pszBuffer + cCut, (size_t(dwLength) - cCut + 1) * sizeof(unsigned short));
+    return dwLength - static_cast<DWORD>(cCut);
 }
 
-// Removes the trailing units that match by moving the terminator; returns
-// the new length.
-template <class Match>
-DWORD CutTrailing(unsigned short *pszBuffer, DWORD dwLength, Match matches) {
-    DWORD dwKeep = dwLength;
-    while (dwKeep > 0 && matches(pszBuffer[dwKeep - 1])) --dwKeep;
-    if (dwKeep != dwLength) pszBuffer[dwKeep] = 0;
-    return dwKeep;
+// Keeps the first cKeep units by moving the terminator; returns the new
+// length.
+DWORD CutTrailing(unsigned short *pszBuffer, DWORD dwLength, size_t cKeep) {
+    if (cKeep != dwLength) pszBuffer[cKeep] = 0;
+    return static_cast<DWORD>(cKeep);
+}
+
+// The runs of white space: the units below 256 are scanned in bulk, and each
+// unit from 256 up that stops the scan is asked about on its own.
+size_t LeadingWhiteSpace(const unsigned short *pszText, size_t cUnits) {
+    size_t i = 0;
+    for (;;) {
+        i += MuText::SkipAsciiSpace(pszText + i, cUnits - i);
+        if (i == cUnits || !IsWhiteSpace(pszText[i])) return i;
+        ++i;
+    }
+}
+
+size_t TextBeforeTrailingWhiteSpace(const unsigned short *pszText, size_t cUnits) {
+    size_t i = cUnits;
+    for (;;) {
+        i = MuText::SkipAsciiSpaceBack(pszText, i);
+        if (i == 0 || !IsWhiteSpace(pszText[i - 1])) return i;
+        --i;
+    }
 }
 
 }  // namespace
 
 // An object without a buffer has length 0, so no form below touches it.
 
-void CMuString::TrimLeft() { dwLength = CutLeading(pszBuffer, dwLength, IsWhiteSpace); }
+void CMuString::TrimLeft() {
+    dwLength = CutLeading(pszBuffer, dwLength, LeadingWhiteSpace(pszBuffer, dwLength));
+}
 
-void CMuString::TrimRight() { dwLength = CutTrailing(pszBuffer, dwLength, IsWhiteSpace); }
+void CMuString::TrimRight() {
+    dwLength = CutTrailing(pszBuffer, dwLength, TextBeforeTrailingWhiteSpace(pszBuffer, dwLength));
+}
 
 void CMuString::TrimLeft(unsigned short wChar) {
-    dwLength = CutLeading(pszBuffer, dwLength, [wChar](unsigned short wUnit) { return wUnit == wChar; });
+    dwLength = CutLeading(pszBuffer, dwLength, MuText::SkipUnit(pszBuffer, dwLength, wChar));
 }
 
 void CMuString::TrimRight(unsigned short wChar) {
-    dwLength = CutTrailing(pszBuffer, dwLength, [wChar](unsigned short wUnit) { return wUnit == wChar; });
+    dwLength = CutTrailing(pszBuffer, dwLength, MuText::SkipUnitBack(pszBuffer, dwLength, wChar));
 }
 
 // The set forms report last-error 0 whenever the text was not empty, even
@@ -61,13 +79,13 @@ void CMuString::TrimRight(unsigned short wChar) {
 void CMuString::TrimLeft(const unsigned short *pszSet) {
     if (dwLength == 0) return;
     const MuText::UnitSet set(pszSet);
-    dwLength = CutLeading(pszBuffer, dwLength, [&set](unsigned short wUnit) { return set.Contains(wUnit); });
+    dwLength = CutLeading(pszBuffer, dwLength, MuText::SkipSet(pszBuffer, dwLength, set));
     SetLastError(ERROR_SUCCESS);
 }
 
 void CMuString::TrimRight(const unsigned short *pszSet) {
     if (dwLength == 0) return;
     const MuText::UnitSet set(pszSet);
-    dwLength = CutTrailing(pszBuffer, dwLength, [&set](unsigned short wUnit) { return set.Contains(wUnit); });
+    dwLength = CutTrailing(pszBuffer, dwLength, MuText::SkipSetBack(pszBuffer, dwLength, set));
     SetLastError(ERROR_SUCCESS);
 }

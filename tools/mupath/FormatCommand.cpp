@@ -161,7 +161,7 @@ int AppendDirective(CMuString &strOut, const std::u16string &strSegment, const V
 
 class Formatter {
 public:
-    Formatter(Invocation &invocation) : m_invocation(invocation), m_strFormat(invocation.operands[0]) {}
+    explicit Formatter(Invocation &invocation) : m_invocation(invocation), m_strFormat(invocation.operands[0]) {}
 
     int Run();
 

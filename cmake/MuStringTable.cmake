@@ -2,19 +2,35 @@
 #
 # Gives <target>, an executable, the string tables of a resource script, for
 # CMuString::LoadStringW. On Windows the script goes to the resource
-# compiler (windres with mingw-w64, read as UTF-8). Elsewhere tools/mustring-rc
+# compiler (windres with mingw-w64, read as UTF-8): the project enables the
+# RC language (project(... LANGUAGES CXX RC)). Elsewhere mustring-rc
 # compiles its STRINGTABLE statements into a C++ source of the target, and
 # the target exports the table's symbol so that the library finds it at run
 # time. Headers that the script includes are looked up beside it and in the
 # target's include directories.
+#
+# Inside this project mustring-rc is the target built here; an installed
+# package (find_package(MuString)) runs MuString::mustring-rc.
 function(mu_add_string_table target script)
     get_filename_component(script_path ${script} ABSOLUTE)
     if(WIN32)
+        get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+        if(NOT RC IN_LIST languages)
+            message(FATAL_ERROR "mu_add_string_table(${target}): enable the RC language first "
+                "(project(... LANGUAGES CXX RC) or enable_language(RC))")
+        endif()
         target_sources(${target} PRIVATE ${script_path})
         if(MINGW)
             set_property(SOURCE ${script_path} APPEND PROPERTY COMPILE_OPTIONS "--codepage=65001")
         endif()
         return()
+    endif()
+    if(TARGET mustring-rc)
+        set(rc_compiler mustring-rc)
+    elseif(TARGET MuString::mustring-rc)
+        set(rc_compiler MuString::mustring-rc)
+    else()
+        message(FATAL_ERROR "mu_add_string_table(${target}): mustring-rc is not available")
     endif()
     get_filename_component(script_name ${script} NAME_WE)
     set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}-strings/${script_name}.cpp)
@@ -22,9 +38,9 @@ function(mu_add_string_table target script)
     add_custom_command(
         OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/${target}-strings
-        COMMAND mustring-rc "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>" -d ${out}.d -o ${out} ${script_path}
+        COMMAND ${rc_compiler} "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>" -d ${out}.d -o ${out} ${script_path}
         MAIN_DEPENDENCY ${script_path}
-        DEPENDS mustring-rc
+        DEPENDS ${rc_compiler}
         DEPFILE ${out}.d
         COMMAND_EXPAND_LISTS
         COMMENT "Compiling the string tables of ${script}"

@@ -1,80 +1,149 @@
-// CMuPathString: a CMuString that holds a Windows file-system path.
-//
-// The separator is the backslash and nothing else. Editing, taking apart and
-// testing a path follow the Windows shell's path functions, which do most of
-// the work. Results and the last-error code report failures, as in CMuString;
-// nothing throws. The class adds no data to CMuString.
+/// @file
+/// CMuPathString: a CMuString that holds a Windows file-system path.
 #ifndef CMU_PATH_STRING_H
 #define CMU_PATH_STRING_H
 
 #include "CMuString.h"
 
+/// A CMuString that holds a Windows file-system path.
+///
+/// The separator is the backslash and nothing else (a forward slash is an
+/// ordinary character). The file specification is the text after the last
+/// backslash; the extension runs from the last dot to the end, provided no
+/// backslash follows that dot. Editing, taking apart and testing a path
+/// follow the Windows shell's path functions, which do most of the work (on
+/// Linux the library answers as they do; README.md, "Paths on Linux").
+/// Results and the last-error code report failures, as in CMuString;
+/// nothing throws. The class adds no data to CMuString, and every operation
+/// of an object without buffer (a construction that ran out of memory)
+/// fails with last-error 14.
 class MUSTRING_API CMuPathString : public CMuString {
 public:
+    ///@{
+    /// As the CMuString constructors: empty, a copy, or wide or narrow text
+    /// (null gives the empty path). Out of memory: no buffer. Set no
+    /// last-error code.
     CMuPathString();
     CMuPathString(const CMuPathString &strOther);
     CMuPathString(const CMuString &strOther);
-    // Null gives the empty path.
     CMuPathString(const unsigned short *pszText);
     CMuPathString(const char *pszNarrowText);
+    ///@}
+    /// Releases the object, as the CMuString destructor.
     ~CMuPathString();
 
-    // Last-error 0, or 14 with the object unchanged.
+    /// Assignment: last-error 0, or 14 with the object unchanged.
     CMuPathString &operator=(const CMuPathString &strOther);
 
-    // Editing in place. The int results are 1 for success, 0 for failure
-    // (last-error 14: no memory; 87: a null argument where one is needed).
-    //   AddBackslash: C:\dir => C:\dir\ ; the empty path => \ .
-    //   RemoveBackslash: at most one trailing backslash goes.
-    //   AddExtension(L".txt"): C:\dir.d\file => C:\dir.d\file.txt; a path
-    //     that has an extension keeps it.
-    //   RemoveExtension: archive.tar.gz => archive.tar.
-    //   RenameExtension(L"bak"): report.txt => report.bak; no extension, no
-    //     change. A null extension ends the text after the dot, as L"" does.
-    //   RemoveFileSpec: C:\dir\file => C:\dir ; C:\file => C: .
-    //   Append(L"file"): C:\dir => C:\dir\file.
-    //   RemoveBlanks: white space at both ends goes.
+    /// Adds a trailing backslash unless there is one: `C:\dir` => `C:\dir\`;
+    /// the empty path => `\`. 1 and last-error 0; 0 with 14, unchanged.
     int AddBackslash();
+    /// Removes one trailing backslash, roots included (`C:\` => `C:`).
+    /// Last-error untouched.
     void RemoveBackslash();
+    /// Appends @p pszExtension, dot included, unless the name has an
+    /// extension: `C:\dir.d\file` + `.txt` => `C:\dir.d\file.txt`;
+    /// `file.tar` stays. 1 and last-error 0; 0 with 87 (null extension) or
+    /// 14, unchanged.
     int AddExtension(const unsigned short *pszExtension);
+    /// Removes the last extension: `archive.tar.gz` => `archive.tar`; a
+    /// path without extension stays. Last-error 0.
     void RemoveExtension();
+    /// Replaces the extension by @p pszExtension, given without its dot:
+    /// `report.txt` + `bak` => `report.bak`; a path without extension stays.
+    /// A null or empty extension ends the text after the dot. 1 and
+    /// last-error 0; 0 with 14, unchanged.
     int RenameExtension(const unsigned short *pszExtension);
+    /// Removes the last backslash and what follows: `C:\dir\file` =>
+    /// `C:\dir`; `C:\file` => `C:`; a path without backslash stays.
+    /// Last-error 0.
     void RemoveFileSpec();
+    /// Adds a backslash (AddBackslash()) and @p pszComponent: `C:\dir` +
+    /// `file` => `C:\dir\file`; nothing is merged (`\file` gives two
+    /// backslashes), and a null component leaves the backslash alone. 1 and
+    /// last-error 0; 0 with 14 (when the component did not fit, the
+    /// backslash stays).
     int Append(const unsigned short *pszComponent);
+    /// Removes the white space at both ends (CMuString::TrimRight() and
+    /// CMuString::TrimLeft()). Last-error untouched.
     void RemoveBlanks();
 
-    // Edits by the shell: a b => "a b" and back; C:\a\..\b => C:\b (the
-    // shell's result; a failed call leaves the path as it was); compacted
-    // with an ellipsis to a width in pixels, or to at most uMaxChars - 1
-    // units (a maximum above 260 leaves the path alone); the short 8.3 form;
-    // the file specification alone; the root alone.
+    /// Encloses a path that holds a space in double quotes: `C:\My Files` =>
+    /// `"C:\My Files"`. 1, last-error as the shell leaves it; 0 with 14,
+    /// unchanged.
     int QuoteSpaces();
+    /// Removes the double quotes that enclose the path. Last-error as the
+    /// shell leaves it (14 for an object without buffer).
     void UnquoteSpaces();
+    /// Resolves the `.` and `..` components: `C:\a\.\b\..\c` => `C:\a\c`,
+    /// `a\..\b` => `\b`. The shell's result (nonzero on success) and its
+    /// last-error; a failed call leaves the path as it was. 0 with 14 when
+    /// there is no room, unchanged.
     int Canonicalize();
+    /// Shortens the path with an ellipsis to fit @p uWidth pixels drawn in
+    /// @p hDC (null: the screen; on Linux every unit is 8 pixels, whatever
+    /// the device). 1 and last-error 0; 0 with 14, unchanged.
     int CompactPath(HDC hDC, unsigned int uWidth);
+    /// Shortens the path with an ellipsis to at most @p uMaxChars - 1 units:
+    /// `C:\Reports\2026\summary.txt`, 20 => `C:\R...\summary.txt`. A maximum
+    /// above 260 (`MAX_PATH`), or a call the shell refuses, leaves the path.
+    /// 1 and last-error 0 (0 with 14 for an object without buffer).
     int CompactPathEx(unsigned int uMaxChars);
+    /// Replaces an existing path by its short (8.3) form; a path that does
+    /// not exist stays. On Linux an existing path is written with its names
+    /// as the directories hold them. Last-error as the system leaves it; 14
+    /// with the path unchanged when there is no room.
     void MakeShortPath();
+    /// Keeps the file specification only: `C:\dir\file.txt` => `file.txt`.
+    /// Last-error as the shell leaves it.
     void StripPath();
+    /// Keeps the root only: `C:\dir\file` => `C:\`; `\\server\share\dir` =>
+    /// `\\server\share`. Last-error as the shell leaves it.
     void StripToRoot();
 
-    // Pieces of the path, as new paths; this one does not change.
-    //   FindExtension: .gz of archive.tar.gz, or empty.
-    //   FindFileName: file.txt of C:\dir\file.txt; sub of C:\dir\sub\ .
-    //   SkipRoot: dir\file of C:\dir\file, or empty.
-    //   FindOnPath: the full path of this file name found on the search
-    //     path, or empty (last-error 87 for a path of 260 units or more).
-    //   RelativePathTo: the relative path from pszFrom to pszTo (this
-    //     object's text takes no part), or empty when there is none.
+    /// The extension with its dot (`.gz` of `archive.tar.gz`), or an empty
+    /// path. Last-error 0, or 14 with an empty result. This path does not
+    /// change (nor do the other pieces below).
     CMuPathString FindExtension();
+    /// The file specification (`file.txt` of `C:\dir\file.txt`), the last
+    /// directory's name for a path that ends in a backslash (`sub` of
+    /// `C:\dir\sub\`), or the whole path when it holds no other backslash.
+    /// Last-error 0, or 14 with an empty result.
     CMuPathString FindFileName();
+    /// What follows the root (`dir\file` of `C:\dir\file`), or an empty path
+    /// for a path without root. Last-error 0, or 14 with an empty result.
     CMuPathString SkipRoot();
+    /// The full path of this file name found in the standard places (on
+    /// Linux: the current directory, then each directory of `PATH`), or an
+    /// empty path. Last-error 0 when found; otherwise as the search leaves
+    /// it, or 87 for a path of 260 units or more, or 14. A name with a path
+    /// (a `\` or `:`) is not looked for.
     CMuPathString FindOnPath();
+    /// The relative path from @p pszFrom to @p pszTo, each a directory when
+    /// its flag is nonzero: from directory `C:\work\src` to file
+    /// `C:\work\docs\a.txt` => `..\docs\a.txt`. This object's text takes no
+    /// part. An empty path when there is none (different roots).
+    /// Last-error as the shell leaves it.
     CMuPathString RelativePathTo(const unsigned short *pszFrom, int bFromIsDirectory,
                                  const unsigned short *pszTo, int bToIsDirectory);
 
-    // Tests: the shell's answer, nonzero (not always 1) for yes, 0 for no.
-    // They set no last-error code (the shell may); a null argument answers 0.
-    // IsPrefix(L"C:\\dir") asks whether C:\dir is a prefix of this path.
+    ///@{
+    /// Tests: the shell's answer, nonzero (not always 1: IsDirectory()
+    /// answers 16) for yes, 0 for no. They change nothing and set no
+    /// last-error code (the shell may); a null argument answers 0.
+    /// - FileExists(), IsDirectory(), IsDirectoryEmpty(): the file system;
+    ///   IsSystemFolder(): a directory with the system or read-only
+    ///   attribute (on Linux: read-only).
+    /// - IsContentType(`text/html`), IsHTMLFile(): the content type
+    ///   registered for the extension (on Linux `/etc/mime.types`).
+    /// - IsFileSpec(): no `\` or `:`; IsLFNFileSpec(): not an 8.3 name;
+    ///   IsRelative(), IsRoot(), IsURL().
+    /// - IsUNC() (`\\server\share\file`), IsUNCServer() (`\\server`),
+    ///   IsUNCServerShare() (`\\server\share`), IsNetworkPath().
+    /// - IsPrefix(`C:\dir`): is `C:\dir` a path prefix of this path (never
+    ///   the reverse); IsSameRoot(): do both paths have the same root.
+    /// - MatchSpec(`*.doc;*.txt`): does this name match one of the wildcard
+    ///   specifications.
     int FileExists() const;
     int IsContentType(const unsigned short *pszContentType) const;
     int IsDirectory() const;
@@ -93,6 +162,7 @@ public:
     int IsUNCServerShare() const;
     int IsURL() const;
     int MatchSpec(const unsigned short *pszSpec) const;
+    ///@}
 };
 
 #endif  // CMU_PATH_STRING_H

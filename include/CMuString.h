@@ -1,8 +1,5 @@
-// CMuString: a growable, zero-terminated string of 16-bit code units.
-//
-// Results and failures follow one convention: an operation returns its result
-// and, where noted, sets the calling thread's last-error code (GetLastError).
-// Nothing throws. A failed operation leaves the object as it was.
+/// @file
+/// CMuString: a growable, zero-terminated string of 16-bit code units.
 #ifndef CMU_STRING_H
 #define CMU_STRING_H
 
@@ -10,165 +7,284 @@
 
 #include "MuPlatformTypes.h"
 
+/// A growable, zero-terminated string of 16-bit code units (UTF-16, one unit
+/// a character: no surrogate or normalisation logic).
+///
+/// Results and failures follow one convention: an operation returns its
+/// result and, where noted, sets the calling thread's last-error code
+/// (GetLastError()); an operation whose comment names no code leaves it as
+/// it was. Nothing throws, except `operator const char *` when the heap is
+/// exhausted. A failed operation leaves the object as it was, unless its
+/// comment says otherwise.
+///
+/// Common failures:
+/// - 14 (`ERROR_OUTOFMEMORY`): the buffer cannot grow, or a request beyond
+///   2^31 code units. An object whose construction ran out of memory holds
+///   no buffer: it reads as the empty text, and every operation on it, or
+///   with it as an argument, fails with 14.
+/// - 87 (`ERROR_INVALID_PARAMETER`): a null pointer where one is needed.
+///
+/// A text argument of `operator+=` must not point into this string's own
+/// buffer (the buffer may move while it grows); Insert() and Replace()
+/// accept one. Lengths, indexes and counts are code units, in 32-bit
+/// unsigned arithmetic.
 class MUSTRING_API CMuString {
 public:
-    // Empty string, capacity 4. If the heap is exhausted the object holds no
-    // buffer; every later operation on it then fails with last-error 14.
+    /// Empty string, capacity 4. Sets no last-error code. If the heap is
+    /// exhausted the object holds no buffer; every later operation on it
+    /// then fails with last-error 14.
     CMuString();
-    // Copy of the other string's text; the capacity fits the length.
+    /// Copy of the other string's text and length; the capacity fits the
+    /// length, and the narrow text is not copied. A copy of an object
+    /// without buffer has none either. Sets no last-error code.
     CMuString(const CMuString &strOther);
-    // Copy of zero-terminated text; null gives the empty string.
+    /// Copy of zero-terminated text; null gives the empty string. Out of
+    /// memory: no buffer, as the default constructor. Sets no last-error code.
     CMuString(const unsigned short *pszText);
-    // Narrow text in the ANSI code page, converted; null gives the empty string.
+    /// Narrow text in the ANSI code page (`CP_ACP`), converted; null gives
+    /// the empty string, text that does not convert an empty one. Out of
+    /// memory: no buffer. Sets no last-error code.
     CMuString(const char *pszNarrowText);
+    /// Releases the buffer and the narrow text. Not virtual.
     ~CMuString();
 
-    // Assignments. Last-error 0, or 14 with the object unchanged when the
-    // buffer cannot grow. A null text empties the string.
+    ///@{
+    /// Assignment: last-error 0, or 14 with the object unchanged when the
+    /// buffer cannot grow. A null text empties the string (last-error 0).
+    /// Assigning a string to itself changes nothing. The buffer never shrinks.
     CMuString &operator=(const CMuString &strOther);
     CMuString &operator=(const unsigned short *pszText);
     CMuString &operator=(unsigned short wChar);
+    ///@}
 
-    // The zero-terminated text; valid until the buffer grows.
+    /// The zero-terminated text, never null (an object without buffer
+    /// gives an empty text). Valid until the buffer grows or the object is
+    /// destroyed. Sets no last-error code.
     operator const unsigned short *() const;
-    // The text converted to the ANSI code page, kept in the object until the
-    // next conversion or its destruction. The one operation that can throw:
-    // std::bad_alloc when the heap is exhausted.
+    /// The text converted to the ANSI code page (`CP_ACP`, characters the
+    /// page lacks as its default character `?`), zero-terminated and kept in
+    /// the object until the next conversion or its destruction; a text that
+    /// does not convert gives an empty one. The one operation that can
+    /// throw: `std::bad_alloc` when the heap is exhausted (the object then
+    /// has no narrow text; its text is unchanged). Sets no last-error code.
     operator const char *();
 
-    // Loads string nID from the executable's string table. 1 on success
-    // (last-error untouched); 0 with 1168 (no such string) or 14.
+    /// Loads string @p nID from the string table of the process's
+    /// executable (not of the library). 1 on success, last-error untouched.
+    /// 0 with the object unchanged when there is none: last-error 1168 (no
+    /// such string in its block, or an empty one), 1814 (no such block),
+    /// 1812 or 1813 (the program has no string tables), or 14 (no room).
     int LoadStringW(int nID);
 
-    // Formatted output in the wide printf language of the Windows C runtime.
-    // 1 and last-error 0; 0 with 87 (bad format) or 14, the object unchanged.
+    ///@{
+    /// Formatted output in the wide printf language of the Universal C
+    /// runtime: `%s` and `%c` are 16-bit text, `%S`, `%hs` and `%C` narrow;
+    /// `%ld` reads 32 bits; halves round to even. Format() and FormatV()
+    /// replace the text, AppendFormat() and AppendFormatV() append to it.
+    /// 1 and last-error 0; 0 with the object unchanged and last-error 87
+    /// (an invalid directive, `%n`, a null format, narrow text that does
+    /// not convert) or 14 (no room, or an output of 2^31 units or more). An
+    /// argument must not point into this string when the output is long.
     int Format(const unsigned short *pszFormat, ...);
     int FormatV(const unsigned short *pszFormat, va_list listArguments);
     int AppendFormat(const unsigned short *pszFormat, ...);
     int AppendFormatV(const unsigned short *pszFormat, va_list listArguments);
+    ///@}
 
+    /// The length in code units (the terminator's index). No last-error code.
     DWORD GetLength() const;
-    // 1 when the length is 0 (a zero stored inside the text does not count).
+    /// 1 when the length is 0, else 0 (a zero stored inside the text does
+    /// not count). No last-error code.
     int IsEmpty() const;
-    // Length 0; the buffer and its capacity are kept.
+    /// Length 0; the buffer, its capacity and the narrow text are kept. No
+    /// last-error code.
     void Empty();
 
-    // Unchecked element access: the index must not exceed the length for
-    // reading (the length reads the terminator), and be below it for writing.
+    ///@{
+    /// Unchecked element access: the index must not exceed the length for
+    /// reading (the length reads the terminator), and be below it for
+    /// writing; a write changes that unit only, never the length. No
+    /// last-error code. GetAt() and SetAt() are the checked forms.
     unsigned short operator[](int nIndex) const;
     unsigned short &operator[](int nIndex);
     unsigned short operator[](DWORD dwIndex) const;
     unsigned short &operator[](DWORD dwIndex);
+    ///@}
 
-    // Checked element access: last-error 0, or 1413 for an index not below
-    // the length (GetAt then returns 0, SetAt writes nothing and returns 0).
+    ///@{
+    /// Checked element access: last-error 0, or 1413 (`ERROR_INVALID_INDEX`)
+    /// for an index not below the length: GetAt() then returns 0, SetAt()
+    /// writes nothing and returns 0. SetAt() stores any unit, zero included,
+    /// and returns 1.
     unsigned short GetAt(DWORD dwIndex) const;
     int SetAt(unsigned short wChar, DWORD dwIndex);
+    ///@}
 
-    // Forward searches from dwStart to the first zero code unit.
-    //   Find(char)/FindOneOf: found -> 1, *pdwIndex = position; not found ->
-    //   0, *pdwIndex = stop position - 1 (length - 1). Last-error 0.
-    //   Find(text): found -> 1, absolute position, last-error 0; not found ->
-    //   0, *pdwIndex = 0xFFFFFFFF, last-error untouched; null text -> 0, 87.
-    // A null pdwIndex or a start beyond the length: 0, last-error 87.
+    ///@{
+    /// Forward searches from @p dwStart to the first zero code unit.
+    /// - Find(char), FindOneOf(): found: 1, `*pdwIndex` = its position; not
+    ///   found: 0, `*pdwIndex` = the stop position - 1 (length - 1 when no
+    ///   zero is stored inside the text). Last-error 0. A null or empty set
+    ///   finds nothing.
+    /// - Find(text): found: 1, `*pdwIndex` = its position, last-error 0; not
+    ///   found: 0, `*pdwIndex` = 0xFFFFFFFF, last-error untouched; null
+    ///   text: 0 with 87, `*pdwIndex` not written.
+    ///
+    /// A null @p pdwIndex or a start beyond the length: 0 with last-error
+    /// 87, nothing written.
     int Find(unsigned short wChar, DWORD *pdwIndex, DWORD dwStart) const;
     int Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStart) const;
     int FindOneOf(const unsigned short *pszSet, DWORD *pdwIndex, DWORD dwStart) const;
-    // Backward searches over the whole length: found -> 1 and the position of
-    // the last match; not found -> 0 and *pdwIndex = 0. Last-error 0.
+    ///@}
+    ///@{
+    /// Backward searches over the whole length: found: 1 and the position
+    /// of the last match; not found: 0 and `*pdwIndex` = 0. Last-error 0. A
+    /// null @p pdwIndex: 0 with 87. A null or empty set finds nothing.
     int ReverseFind(unsigned short wChar, DWORD *pdwIndex) const;
     int ReverseFindOneOf(const unsigned short *pszSet, DWORD *pdwIndex) const;
-    // Counts, up to the first zero code unit. Text matches do not overlap;
-    // a null or empty text counts 0 with last-error 87.
+    ///@}
+    ///@{
+    /// The number of occurrences, up to the first zero code unit. Text
+    /// matches do not overlap (`aa` occurs twice in `aaaaa`). Last-error
+    /// untouched; a null or empty text counts 0 with last-error 87.
     DWORD GetNbOccurrences(unsigned short wChar) const;
     DWORD GetNbOccurrences(const unsigned short *pszText) const;
+    ///@}
 
-    // Tokenizing with a set of delimiter characters (null or empty: none).
-    // Tokens are the runs of non-delimiters; a leading delimiter first gives
-    // one empty token in ExtractToken and the walk, never by number.
-    //   ExtractToken: moves the first token out of this string, with the
-    //     delimiters behind it; 0 when the string is empty. Last-error 0.
-    //   GetToken(..., &dwPosition): the token at *pdwPosition, which moves
-    //     past it and its delimiters; 0 once it is not below the length.
-    //     Last-error 0.
-    //   GetToken(..., dwTokenNumber): token n (1 = first; 0 gives an empty
-    //     token); 0 with 87 on an empty string, 1168 past the last token.
-    // On failure the token, the position and the string are unchanged; a
-    // null position or this string as its own token: 0 with 87; no room
-    // for the token: 0 with 14.
+    ///@{
+    /// Tokenizing with a set of delimiter characters (null or empty: none,
+    /// the whole text is one token). Tokens are the runs of non-delimiters;
+    /// a leading delimiter first gives one empty token in ExtractToken()
+    /// and the walk, never by number.
+    /// - ExtractToken(): moves the first token out of this string, with the
+    ///   delimiters behind it, into @p strToken. 1, or 0 when the string is
+    ///   empty. Last-error 0.
+    /// - GetToken(..., pdwPosition): the token at `*pdwPosition`, which
+    ///   moves past it and its delimiters; 0 once the position is not below
+    ///   the length. Last-error 0.
+    /// - GetToken(..., dwTokenNumber): token n (1 = the first; 0 gives an
+    ///   empty token); 0 with 87 on an empty string, with 1168 past the last
+    ///   token.
+    ///
+    /// On failure the token, the position and the string are unchanged. A
+    /// null position, or this string as its own token: 0 with 87; no room
+    /// for the token: 0 with 14.
     int ExtractToken(const unsigned short *pszDelimiters, CMuString &strToken);
     int GetToken(const unsigned short *pszDelimiters, CMuString &strToken, DWORD *pdwPosition);
     int GetToken(const CMuString &strDelimiters, CMuString &strToken, DWORD *pdwPosition);
     int GetToken(const unsigned short *pszDelimiters, CMuString &strToken, DWORD dwTokenNumber);
     int GetToken(const CMuString &strDelimiters, CMuString &strToken, DWORD dwTokenNumber);
+    ///@}
 
-    // Trimming in place: white space (9-13, 32, 160 and the units from 256 up
-    // that Windows classes as space), one character, or a set of characters.
-    // Only the set forms set last-error: 0, unless the string was empty.
+    ///@{
+    /// Trimming in place, at the start (TrimLeft) or the end (TrimRight):
+    /// white space (9-13, 32, 160 and the units from 256 up that Windows
+    /// classes as space), one character, or a set of characters (null or
+    /// empty: nothing goes). Never fails. Only the set forms set last-error:
+    /// 0, unless the string was empty.
     void TrimLeft();
     void TrimLeft(unsigned short wChar);
     void TrimLeft(const unsigned short *pszSet);
     void TrimRight();
     void TrimRight(unsigned short wChar);
     void TrimRight(const unsigned short *pszSet);
+    ///@}
 
-    // Substrings, as new strings; this one is unchanged. Pieces end at a
-    // zero stored inside the text. A start beyond the length, or no room for
-    // the piece, gives an empty string. Last-error untouched.
+    ///@{
+    /// Substrings, as new strings; this one is unchanged. Left(n): the first
+    /// n units; Right(n): the last n; Mid(start, n): n from start; Mid(start):
+    /// from start to the end. A count beyond the text gives what there is;
+    /// pieces end at a zero stored inside the text. A start beyond the
+    /// length, or no room for the piece, gives an empty string.
+    /// Last-error untouched.
     CMuString Left(DWORD dwCount) const;
     CMuString Right(DWORD dwCount) const;
     CMuString Mid(DWORD dwStart, DWORD dwCount) const;
     CMuString Mid(DWORD dwStart) const;
+    ///@}
 
-    // Case conversion of A-Z / a-z only, up to the first zero unit.
+    ///@{
+    /// Case conversion in place of A-Z / a-z only, whatever the language,
+    /// up to the first zero unit. Never fails; no last-error code.
     void MakeLower();
     void MakeUpper();
+    ///@}
 
-    // Insertion in front of dwPosition (the length appends): 1 and last-error
-    // 0; 0 with 87 for a null text or a position beyond the length, 0 with
-    // 14 when the buffer cannot grow (the string unchanged).
-    // Replace(char): always 1, last-error 0. Replace(text): every occurrence
-    // from the left, without overlap; 1 when one was replaced, else 0 (with
-    // last-error 0); 0 with 87 for a null or empty old text; 0 with 14 when
-    // the buffer cannot grow, the earlier occurrences replaced.
-    // Both accept a text that lies inside this string.
+    ///@{
+    /// Insertion in front of @p dwPosition (the length appends): 1 and
+    /// last-error 0; 0 with 87 for a null text or a position beyond the
+    /// length, 0 with 14 when the buffer cannot grow; the string unchanged
+    /// on failure.
+    ///
+    /// Replace(char): every occurrence up to the first zero unit; always 1,
+    /// last-error 0. Replace(text): every occurrence from the left, without
+    /// overlap; 1 when one was replaced, else 0 with last-error 0; 0 with 87
+    /// for a null or empty old text (a null new text removes); 0 with 14
+    /// when the buffer cannot grow, the earlier occurrences replaced and the
+    /// length right.
+    ///
+    /// Both accept a text that lies inside this string.
     int Insert(unsigned short wChar, DWORD dwPosition);
     int Insert(const unsigned short *pszText, DWORD dwPosition);
     int Replace(unsigned short wOld, unsigned short wNew);
     int Replace(const unsigned short *pszOld, const unsigned short *pszNew);
+    ///@}
 
-    // Exact comparison: -1, 0 or 1 (code units compared unsigned).
-    // Case-insensitive comparison, folding only A-Z: the difference of the
-    // first unequal folded code units. Null text: -1 with last-error 87.
+    ///@{
+    /// Compare(): exact comparison, -1, 0 or 1 (code units compared
+    /// unsigned, up to the first zero). CompareNoCase(): folding only A-Z,
+    /// the difference of the first unequal folded code units. Last-error
+    /// untouched; a null text gives -1 with last-error 87.
     int Compare(const unsigned short *pszText) const;
     int CompareNoCase(const unsigned short *pszText) const;
+    ///@}
+    ///@{
+    /// Relational operators: Compare() against 0. A null text orders after
+    /// every string (`<`, `<=` and `!=` are true) with last-error 87.
     bool operator<(const unsigned short *pszText) const;
     bool operator<=(const unsigned short *pszText) const;
     bool operator>(const unsigned short *pszText) const;
     bool operator>=(const unsigned short *pszText) const;
     bool operator==(const unsigned short *pszText) const;
     bool operator!=(const unsigned short *pszText) const;
+    ///@}
 
-    // Appends: last-error 0, or 14 with the object unchanged. A null text
-    // is ignored and leaves the last-error code as it was.
+    ///@{
+    /// Appends: last-error 0, or 14 with the object unchanged. A null text
+    /// is ignored and leaves the last-error code as it was. The text must
+    /// not lie inside this string's buffer.
     CMuString &operator+=(const unsigned short *pszText);
     CMuString &operator+=(unsigned short wChar);
-    // A new string: this text followed by the argument; this one is unchanged.
+    ///@}
+    ///@{
+    /// A new string: this text followed by the argument; this one is
+    /// unchanged. Last-error 0, or 14 when there is no room (the result then
+    /// lacks the argument, or is empty); a null text gives a copy and sets
+    /// none, unless there is no room for the copy (14, empty). The text may
+    /// lie inside this string.
     CMuString operator+(const unsigned short *pszText) const;
     CMuString operator+(unsigned short wChar) const;
+    ///@}
 
 protected:
-    // First buffer for a constructor: capacity 4, doubled until it holds
-    // dwWanted code units. 0 when the heap is exhausted (no buffer then).
+    /// First buffer for a constructor: capacity 4, doubled until it holds
+    /// @p dwWanted code units. 0 when the heap is exhausted or the request
+    /// exceeds 2^31 units (no buffer then). Sets no last-error code.
     int Alloc(DWORD dwWanted);
-    // Room for dwWanted code units, terminator included, by doubling the
-    // capacity. Returns 1 at once when it already fits; 0 leaves the buffer,
-    // text and capacity as they were. The buffer may move.
+    /// Room for @p dwWanted code units, terminator included, by doubling the
+    /// capacity. Returns 1 at once when it already fits; 0 (heap exhausted,
+    /// or more than 2^31 units) leaves the buffer, text and capacity as they
+    /// were. The buffer may move. Sets no last-error code: the caller sets 14.
     int Grow(DWORD dwWanted);
 
+    /// The text, terminated at index #dwLength; null after a failed
+    /// construction.
     unsigned short *pszBuffer;
+    /// Code units that #pszBuffer holds, terminator included: 4, 8, 16, ...
     DWORD dwCapacity;
+    /// Code units of the text, below #dwCapacity.
     DWORD dwLength;
+    /// The last narrow conversion (`operator const char *`), or null.
     char *pszNarrow;
 };
 

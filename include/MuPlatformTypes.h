@@ -1,11 +1,12 @@
-// Platform types shared by the MuString public headers.
-//
-// On Windows the real <windows.h> and <shlobj.h> supply DWORD, HWND, HDC, the
-// ERROR_* codes, COMPUTER_NAME_FORMAT and the shell's CSIDL_* folder
-// identifiers, so callers see exactly the types they already use. Elsewhere
-// this header defines the same names with the same widths and values: DWORD
-// is 32 bits on every platform, so index and length arithmetic wraps the same
-// way.
+/// @file
+/// Platform types shared by the MuString public headers.
+///
+/// On Windows the real <windows.h> and <shlobj.h> supply DWORD, HWND, HDC, the
+/// ERROR_* codes, COMPUTER_NAME_FORMAT and the shell's CSIDL_* folder
+/// identifiers, so callers see exactly the types they already use. Elsewhere
+/// this header defines the same names with the same widths and values: DWORD
+/// is 32 bits on every platform, so index and length arithmetic wraps the same
+/// way.
 #ifndef MU_PLATFORM_TYPES_H
 #define MU_PLATFORM_TYPES_H
 
@@ -33,15 +34,26 @@
 
 #include <stdint.h>
 
+///@{
+/// What the libraries export: the public classes (MUSTRING_API, MuString64d)
+/// and the error class (MUERROR_API, CMuError64).
 #define MUSTRING_API __attribute__((visibility("default")))
 #define MUERROR_API __attribute__((visibility("default")))
+///@}
 
+///@{
+/// The Windows types of the public interface, with the Windows widths: a
+/// 32-bit unsigned DWORD, an int BOOL, a 32-bit HRESULT, opaque window and
+/// device-context handles.
 typedef uint32_t DWORD;
 typedef int BOOL;
 typedef int32_t HRESULT;
 typedef struct HWND__ *HWND;
 typedef struct HDC__ *HDC;
+///@}
 
+///@{
+/// Windows error codes, as GetLastError() reports them.
 #define ERROR_SUCCESS 0
 #define ERROR_FILE_NOT_FOUND 2
 #define ERROR_PATH_NOT_FOUND 3
@@ -63,17 +75,21 @@ typedef struct HDC__ *HDC;
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814
+///@}
 
-// Shell result codes (HRESULT): a failure keeps its high bit.
+///@{
+/// Shell result codes (HRESULT): a failure keeps its high bit.
 #define S_OK ((HRESULT)0)
 #define E_FAIL ((HRESULT)0x80004005)
 #define E_INVALIDARG ((HRESULT)0x80070057)
 #define HRESULT_FROM_WIN32(x) \
     ((HRESULT)(x) <= 0 ? (HRESULT)(x) : (HRESULT)(((uint32_t)(x)&0x0000FFFFu) | 0x80070000u))
+///@}
 
+/// The longest path, terminator included, of the Windows path services.
 #define MAX_PATH 260
 
-// The forms of the computer name (GetComputerNameExW).
+/// The forms of the computer name (CMuSysPathString::GetComputerNameExW()).
 typedef enum _COMPUTER_NAME_FORMAT {
     ComputerNameNetBIOS,
     ComputerNameDnsHostname,
@@ -86,8 +102,9 @@ typedef enum _COMPUTER_NAME_FORMAT {
     ComputerNameMax
 } COMPUTER_NAME_FORMAT;
 
-// Special folders (SHGetFolderPathW): the identifier, optionally combined
-// with one of the CSIDL_FLAG_* bits, and the SHGFP_TYPE_* flags.
+///@{
+/// Special folders (CMuSysPathString::GetSpecialFolderPath()): the
+/// identifier, optionally combined with one of the CSIDL_FLAG_* bits.
 #define CSIDL_DESKTOP 0x0000
 #define CSIDL_INTERNET 0x0001
 #define CSIDL_PROGRAMS 0x0002
@@ -146,14 +163,21 @@ typedef enum _COMPUTER_NAME_FORMAT {
 #define CSIDL_FLAG_DONT_VERIFY 0x4000
 #define CSIDL_FLAG_CREATE 0x8000
 #define CSIDL_FLAG_MASK 0xFF00
+///@}
 
+/// The flags of CMuSysPathString::GetSpecialFolderPath(): the folder as it
+/// is now, or where Windows puts it by default.
 typedef enum { SHGFP_TYPE_CURRENT = 0, SHGFP_TYPE_DEFAULT = 1 } SHGFP_TYPE;
 
-// The calling thread's last-error code, with the Windows semantics: each
-// thread sees only the codes that its own calls set.
 extern "C" {
+///@{
+/// The calling thread's last-error code, with the Windows semantics: each
+/// thread sees only the codes that its own calls set, and a new thread
+/// starts with 0. Exported by MuString64d on POSIX systems; Windows has its
+/// own.
 MUSTRING_API DWORD GetLastError(void);
 MUSTRING_API void SetLastError(DWORD dwErrorCode);
+///@}
 }
 
 #endif  // _WIN32

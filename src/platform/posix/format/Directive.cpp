@@ -9,37 +9,8 @@ namespace {
 
 bool IsDigit(Unit wUnit) { return wUnit >= u'0' && wUnit <= u'9'; }
 
-// The conversions that z, t and I may precede: they must come right after.
-bool IsIntegerType(Unit wUnit) {
-    switch (wUnit) {
-        case u'd':
-        case u'i':
-        case u'o':
-        case u'u':
-        case u'x':
-        case u'X':
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool IsType(Unit wUnit) {
     switch (wUnit) {
-        case u'd':
-        case u'i':
-        case u'o':
-        case u'u':
-        case u'x':
-        case u'X':
-        case u'e':
-        case u'E':
-        case u'f':
-        case u'F':
-        case u'g':
-        case u'G':
-        case u'a':
-        case u'A':
         case u'c':
         case u'C':
         case u's':
@@ -50,7 +21,7 @@ bool IsType(Unit wUnit) {
         default:
             // %n among them: writing a count through a pointer is disabled in
             // the current runtime, which rejects the format.
-            return false;
+            return IsIntegerType(wUnit) || IsFloatingType(wUnit);
     }
 }
 
@@ -129,6 +100,36 @@ bool ParseSizes(const Unit *&pText, Directive &directive) {
 
 }  // namespace
 
+bool IsIntegerType(Unit wUnit) noexcept {
+    switch (wUnit) {
+        case u'd':
+        case u'i':
+        case u'o':
+        case u'u':
+        case u'x':
+        case u'X':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsFloatingType(Unit wUnit) noexcept {
+    switch (wUnit) {
+        case u'e':
+        case u'E':
+        case u'f':
+        case u'F':
+        case u'g':
+        case u'G':
+        case u'a':
+        case u'A':
+            return true;
+        default:
+            return false;
+    }
+}
+
 const Unit *ParseDirective(const Unit *pText, Directive &directive) noexcept {
     for (;; ++pText) {
         if (*pText == u'-')
@@ -169,6 +170,11 @@ const Unit *ParseDirective(const Unit *pText, Directive &directive) noexcept {
     if (!IsType(*pText)) return nullptr;
     directive.wType = *pText;
     return pText + 1;
+}
+
+bool IsWideText(const Directive &directive) noexcept {
+    if (directive.textWidth != TextWidth::Default) return directive.textWidth == TextWidth::Wide;
+    return directive.wType == u'c' || directive.wType == u's';
 }
 
 }  // namespace MuFormat

@@ -43,6 +43,16 @@ struct Directive {
 // incomplete. "%%" is not a directive: the caller handles it.
 const Unit *ParseDirective(const Unit *pText, Directive &directive) noexcept;
 
+// d i o u x X (the conversions that z, t and I may precede), and
+// e E f F g G a A.
+bool IsIntegerType(Unit wUnit) noexcept;
+bool IsFloatingType(Unit wUnit) noexcept;
+
+// Whether a character or string directive (c C s S Z) reads 16-bit text:
+// h makes it narrow, l and w wide; without them c and s are wide, C, S and
+// Z narrow (the wide functions with legacy wide specifiers).
+bool IsWideText(const Directive &directive) noexcept;
+
 }  // namespace MuFormat
 
 #endif  // MU_FORMAT_DIRECTIVE_H

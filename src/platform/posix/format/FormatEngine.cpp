@@ -74,13 +74,6 @@ uint64_t IntegerArgument(const Directive &directive, Arguments &args) {
     }
 }
 
-bool IsWide(const Directive &directive) {
-    if (directive.textWidth != TextWidth::Default) return directive.textWidth == TextWidth::Wide;
-    // In the wide functions with legacy wide specifiers, c and s are wide
-    // and C, S and Z narrow.
-    return directive.wType == u'c' || directive.wType == u's';
-}
-
 // The locale facts, each asked for once per format and only if needed.
 class LazyLocale {
 public:
@@ -129,7 +122,7 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocal
         case u'C': {
             const uint32_t uChar = args.NextInt32();
             // The precision does nothing to a character.
-            if (IsWide(directive)) {
+            if (IsWideText(directive)) {
                 PutWideCharacter(out, field, static_cast<Unit>(uChar));
                 return true;
             }
@@ -141,7 +134,7 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocal
             if (!pText) {
                 return PutNarrowText(out, field, kNull, LengthWithin(kNull, field.nPrecision), true);
             }
-            if (IsWide(directive)) {
+            if (IsWideText(directive)) {
                 const Unit *pWide = static_cast<const Unit *>(pText);
                 PutWideText(out, field, pWide, LengthWithin(pWide, field.nPrecision));
                 return true;
@@ -156,7 +149,7 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocal
             if (!pCounted || !pCounted->pBuffer) {
                 return PutNarrowText(out, field, kNull, sizeof(kNull) - 1, true);
             }
-            if (IsWide(directive)) {
+            if (IsWideText(directive)) {
                 PutWideText(out, field, static_cast<const Unit *>(pCounted->pBuffer), pCounted->usLength / 2);
                 return true;
             }

@@ -39,6 +39,9 @@ struct TextOperand {
     bool bOwn = false;
     DWORD dwOwnOffset = 0;
     std::u16string text;  // the text as the operation reads it (up to a zero)
+    // The text as a set of characters (zero is never a member).
+    std::vector<bool> members = std::vector<bool>(65536, false);
+    bool Has(unsigned short w) const { return w != 0 && members[w]; }
     const unsigned short *Pointer(const CMuString &str) const {
         if (bNull) return nullptr;
         if (bOwn) return static_cast<const unsigned short *>(str) + dwOwnOffset;
@@ -79,6 +82,7 @@ public:
         } else {
             operand.text = UpToZero(m_input.Text());
         }
+        for (char16_t w : operand.text) operand.members[w] = true;
         return operand;
     }
 
@@ -91,8 +95,23 @@ bool IsWhiteSpace(unsigned short w) {
     return w != 0xFFFF && MuPlatform::IsSpaceUnit(w);
 }
 
-bool InSet(const std::u16string &set, unsigned short w) {
-    return w != 0 && set.find(w) != std::u16string::npos;
+// The first occurrence of the needle at or after nFrom, or npos (an empty
+// needle is found at nFrom itself), in linear time: the model must stay
+// cheap on any input.
+size_t FindText(const std::u16string &hay, const std::u16string &needle, size_t nFrom) {
+    if (needle.empty()) return nFrom <= hay.size() ? nFrom : std::u16string::npos;
+    std::vector<size_t> border(needle.size() + 1, 0);
+    for (size_t i = 1, k = 0; i < needle.size(); ++i) {
+        while (k > 0 && needle[i] != needle[k]) k = border[k];
+        if (needle[i] == needle[k]) ++k;
+        border[i + 1] = k;
+    }
+    for (size_t i = nFrom, k = 0; i < hay.size(); ++i) {
+        while (k > 0 && hay[i] != needle[k]) k = border[k];
+        if (hay[i] == needle[k]) ++k;
+        if (k == needle.size()) return i + 1 - k;
+    }
+    return std::u16string::npos;
 }
 
 unsigned short Lower(unsigned short w) { return w >= 'A' && w <= 'Z' ? w + 32 : w; }
@@ -109,7 +128,8 @@ std::u16string MidOf(const Model &m, DWORD dwStart, DWORD dwCount) {
 std::vector<size_t> Occurrences(const Model &m, const std::u16string &old) {
     std::vector<size_t> at;
     const std::u16string searched = m.substr(0, FirstZero(m));
-    for (size_t n = searched.find(old); n != std::u16string::npos; n = searched.find(old, n + old.size()))
+    for (size_t n = FindText(searched, old, 0); n != std::u16string::npos;
+         n = FindText(searched, old, n + old.size()))
         at.push_back(n);
     return at;
 }
@@ -233,12 +253,17 @@ void RunProgram(MuFuzz::Input &input) {
                 }
                 const size_t cFound = Occurrences(before, old.text).size();
                 if (bFailed) {
-                    // Some occurrences replaced, the later ones not.
-                    bool bPartial = false;
-                    for (size_t c = 0; (c == 0 || c < cFound) && !bPartial; ++c)
-                        bPartial = Text(s) == ReplacedUpTo(before, old.text, with.text, c);
-                    EXPECT_MODEL(bPartial && nResult == 0 && dwError == ERROR_OUTOFMEMORY, pszName,
-                                 MuFuzz::Escape(Text(s)));
+                    // Some occurrences replaced, the later ones not: only a
+                    // longer new text grows, so the length tells how many.
+                    const Model got = Text(s);
+                    const size_t cGain =
+                        with.text.size() > old.text.size() ? with.text.size() - old.text.size() : 0;
+                    const size_t cReplaced =
+                        cGain && got.size() > before.size() ? (got.size() - before.size()) / cGain : 0;
+                    EXPECT_MODEL(cReplaced < std::max<size_t>(cFound, 1) &&
+                                     got == ReplacedUpTo(before, old.text, with.text, cReplaced) &&
+                                     nResult == 0 && dwError == ERROR_OUTOFMEMORY,
+                                 pszName, MuFuzz::Escape(got));
                     m = Text(s);
                     bFailed = false;  // checked here
                     nExpected = nResult;
@@ -295,10 +320,10 @@ void RunProgram(MuFuzz::Input &input) {
                 dwExpected = 0;
                 if (bLeft) {
                     size_t n = 0;
-                    while (n < m.size() && InSet(set.text, m[n])) ++n;
+                    while (n < m.size() && set.Has(m[n])) ++n;
                     m.erase(0, n);
                 } else {
-                    while (!m.empty() && InSet(set.text, m.back())) m.pop_back();
+                    while (!m.empty() && set.Has(m.back())) m.pop_back();
                 }
                 break;
             }
@@ -313,7 +338,7 @@ void RunProgram(MuFuzz::Input &input) {
                 nExpected = 1;
                 size_t nDelimiter = 0;
                 const size_t nZero = FirstZero(m);
-                while (nDelimiter < nZero && !InSet(set.text, m[nDelimiter])) ++nDelimiter;
+                while (nDelimiter < nZero && !set.Has(m[nDelimiter])) ++nDelimiter;
                 if (nDelimiter == nZero) {
                     // The whole string, as a copy: its length, and its text up
                     // to the first zero (what follows is not fixed).
@@ -325,7 +350,7 @@ void RunProgram(MuFuzz::Input &input) {
                 } else {
                     tokenModel = m.substr(0, nDelimiter);
                     size_t nRest = nDelimiter + 1;
-                    while (nRest < m.size() && InSet(set.text, m[nRest])) ++nRest;
+                    while (nRest < m.size() && set.Has(m[nRest])) ++nRest;
                     m.erase(0, nRest);
                 }
                 break;
@@ -343,14 +368,14 @@ void RunProgram(MuFuzz::Input &input) {
                 if (dwGiven < m.size()) {
                     nExpected = 1;
                     size_t nEnd = dwGiven;
-                    while (m[nEnd] != 0 && !InSet(set.text, m[nEnd])) ++nEnd;
+                    while (m[nEnd] != 0 && !set.Has(m[nEnd])) ++nEnd;
                     const bool bDelimiter = nEnd < m.size() && m[nEnd] != 0;
                     tokenModel = m.substr(dwGiven, nEnd - dwGiven);
                     if (!bDelimiter) {
                         dwWanted = static_cast<DWORD>(m.size());
                     } else {
                         size_t nNext = nEnd + 1;
-                        while (nNext < m.size() && InSet(set.text, m[nNext])) ++nNext;
+                        while (nNext < m.size() && set.Has(m[nNext])) ++nNext;
                         dwWanted = static_cast<DWORD>(nNext);
                     }
                 }
@@ -374,10 +399,10 @@ void RunProgram(MuFuzz::Input &input) {
                 size_t nBegin = 0, nEnd = 0, cFound = 0;
                 while (cFound < dwNumber) {
                     nBegin = nEnd;
-                    while (nBegin < m.size() && InSet(set.text, m[nBegin])) ++nBegin;
+                    while (nBegin < m.size() && set.Has(m[nBegin])) ++nBegin;
                     if (nBegin == m.size()) break;
                     nEnd = nBegin;
-                    while (m[nEnd] != 0 && !InSet(set.text, m[nEnd])) ++nEnd;
+                    while (m[nEnd] != 0 && !set.Has(m[nEnd])) ++nEnd;
                     if (nEnd < m.size() && m[nEnd] == 0) nEnd = m.size();
                     ++cFound;
                 }
@@ -484,8 +509,7 @@ void RunProgram(MuFuzz::Input &input) {
                         continue;
                     }
                     size_t nAt = dwStart;
-                    while (nAt < m.size() && m[nAt] != 0 && !(bSet ? InSet(text.text, m[nAt]) : m[nAt] == w))
-                        ++nAt;
+                    while (nAt < m.size() && m[nAt] != 0 && !(bSet ? text.Has(m[nAt]) : m[nAt] == w)) ++nAt;
                     const bool bFound = nAt < m.size() && m[nAt] != 0;
                     const DWORD dwWanted = bFound ? static_cast<DWORD>(nAt) : static_cast<DWORD>(nAt) - 1;
                     EXPECT_MODEL(n == (bFound ? 1 : 0) && dwIndex == dwWanted && GetLastError() == 0,
@@ -501,7 +525,7 @@ void RunProgram(MuFuzz::Input &input) {
                 } else {
                     // As wcsstr from the start: up to the next zero unit; an
                     // empty text matches at the start itself.
-                    const size_t nAt = UpToZero(m.substr(dwStart)).find(text.text);
+                    const size_t nAt = FindText(UpToZero(m.substr(dwStart)), text.text, 0);
                     if (nAt != Model::npos) {
                         EXPECT_MODEL(n == 1 && dwIndex == dwStart + nAt && GetLastError() == 0, "Find(text)",
                                      std::to_string(dwIndex));
@@ -516,7 +540,7 @@ void RunProgram(MuFuzz::Input &input) {
                     SetLastError(kUntouched);
                     n = bSet ? s.ReverseFindOneOf(text.Pointer(s), &dwIndex) : s.ReverseFind(w, &dwIndex);
                     size_t nAt = m.size();
-                    while (nAt > 0 && !(bSet ? InSet(text.text, m[nAt - 1]) : m[nAt - 1] == w)) --nAt;
+                    while (nAt > 0 && !(bSet ? text.Has(m[nAt - 1]) : m[nAt - 1] == w)) --nAt;
                     EXPECT_MODEL(
                         n == (nAt > 0 ? 1 : 0) && dwIndex == (nAt > 0 ? nAt - 1 : 0) && GetLastError() == 0,
                         bSet ? "ReverseFindOneOf" : "ReverseFind", std::to_string(dwIndex));

@@ -69,12 +69,6 @@ struct Texts {
     }
 };
 
-bool IsWide(const MuFormat::Directive &directive) {
-    if (directive.textWidth != MuFormat::TextWidth::Default)
-        return directive.textWidth == MuFormat::TextWidth::Wide;
-    return directive.wType == u'c' || directive.wType == u's';
-}
-
 int32_t FieldArgument(MuFuzz::Input &pool) {
     const int32_t n = static_cast<int32_t>(pool.Int32());
     if (n == INT_MIN) return n;
@@ -130,39 +124,30 @@ bool ValuesOf(const MuFormat::Directive &directive, MuFuzz::Input &pool, Texts &
         values.push_back(value);
     }
     Value value = MakeValue(Kind::Pointer);
+    if (MuFormat::IsIntegerType(directive.wType)) {
+        if (directive.nIntegerBits == 64) {
+            value.kind = Kind::Int64;
+            value.u64 = pool.Int64();
+        } else {
+            value.kind = Kind::Int32;
+            value.u32 = pool.Int32();
+        }
+        values.push_back(value);
+        return true;
+    }
+    if (MuFormat::IsFloatingType(directive.wType)) {
+        value.kind = Kind::Double;
+        const uint64_t ullBits = pool.Int64();
+        memcpy(&value.d, &ullBits, sizeof(value.d));
+        values.push_back(value);
+        return true;
+    }
     switch (directive.wType) {
-        case u'd':
-        case u'i':
-        case u'o':
-        case u'u':
-        case u'x':
-        case u'X':
-            if (directive.nIntegerBits == 64) {
-                value.kind = Kind::Int64;
-                value.u64 = pool.Int64();
-            } else {
-                value.kind = Kind::Int32;
-                value.u32 = pool.Int32();
-            }
-            break;
         case u'c':
         case u'C':
             value.kind = Kind::Int32;
             value.u32 = pool.Int32();
             break;
-        case u'e':
-        case u'E':
-        case u'f':
-        case u'F':
-        case u'g':
-        case u'G':
-        case u'a':
-        case u'A': {
-            value.kind = Kind::Double;
-            const uint64_t ullBits = pool.Int64();
-            memcpy(&value.d, &ullBits, sizeof(value.d));
-            break;
-        }
         case u'p':
             // Printed, never followed.
             value.p = reinterpret_cast<const void *>(static_cast<uintptr_t>(pool.Int64()));
@@ -170,12 +155,12 @@ bool ValuesOf(const MuFormat::Directive &directive, MuFuzz::Input &pool, Texts &
         case u's':
         case u'S': {
             size_t cBytes = 0;
-            value.p = TextArgument(pool, IsWide(directive), texts, &cBytes);
+            value.p = TextArgument(pool, MuFormat::IsWideText(directive), texts, &cBytes);
             break;
         }
         case u'Z': {
             size_t cBytes = 0;
-            const void *pText = TextArgument(pool, IsWide(directive), texts, &cBytes);
+            const void *pText = TextArgument(pool, MuFormat::IsWideText(directive), texts, &cBytes);
             const uint8_t bShape = pool.Byte();
             if (bShape == 255) {
                 value.p = nullptr;  // a null counted string

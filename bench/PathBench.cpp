@@ -15,8 +15,8 @@ const unsigned short *W(const std::u16string &s) {
 // A name of n units that a pattern of many stars almost matches.
 void BM_MatchSpecManyStars(benchmark::State &state) {
     const CMuPathString name(W(std::u16string(size_t(state.range(0)), u'a')));
-    const std::u16string spec = u"*a*a*a*a*a*a*a*a*b;*.txt; *.doc";
-    for (auto _ : state) benchmark::DoNotOptimize(name.MatchSpec(W(spec)));
+    const std::u16string pattern = u"*a*a*a*a*a*a*a*a*b;*.txt; *.doc";
+    for (auto _ : state) benchmark::DoNotOptimize(name.MatchSpec(W(pattern)));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -1,7 +1,7 @@
 // Every CMuPathString operation on arbitrary text.
 //
 // Input: a fault byte, the path as text, the separator, an argument text
-// (extension, component, prefix, specification, other path), the separator,
+// (extension, component, prefix, wildcard pattern, other path), the separator,
 // then numbers (widths and maximum lengths). Every operation runs on its own
 // copy of the path; the fault byte picks one of them, and which of its
 // allocations fails.

@@ -1,7 +1,7 @@
 // Path editing that is the library's own logic: trailing backslash,
 // extension, file specification, appending a component, blanks. The
 // extension is found with ReverseFindOneOf over dot and backslash, the file
-// specification with ReverseFind; both set last-error 0.
+// name with ReverseFind; both set last-error 0.
 #include <string.h>
 
 #include "CMuPathString.h"

@@ -73,9 +73,9 @@ TEST(PathMatchSpecW, Table) {
 TEST(PathMatchSpecW, ManyStarsStayCheap) {
     // Trying every split of every * would take ages here.
     const std::u16string name(4000, u'a');
-    const std::u16string spec = u"*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b";
+    const std::u16string pattern = u"*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b";
     if (!UsesPosixStandIns()) GTEST_SKIP() << "the system's own function";
-    EXPECT_EQ(MuPlatform::PathMatchSpecW(W(name.c_str()), W(spec.c_str())), 0);
+    EXPECT_EQ(MuPlatform::PathMatchSpecW(W(name.c_str()), W(pattern.c_str())), 0);
 }
 
 }  // namespace

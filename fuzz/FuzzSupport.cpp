@@ -42,43 +42,6 @@ std::string Input::Rest() {
     return bytes;
 }
 
-namespace {
-// Member pointers named through a derived class reach the protected fields
-// of any CMuString.
-struct FieldAccess : CMuString {
-    static Fields Read(const CMuString &str) {
-        return Fields{str.*(&FieldAccess::pszBuffer), str.*(&FieldAccess::dwCapacity),
-                      str.*(&FieldAccess::dwLength), str.*(&FieldAccess::pszNarrow)};
-    }
-};
-}  // namespace
-
-Fields FieldsOf(const CMuString &str) { return FieldAccess::Read(str); }
-
-std::u16string Text(const CMuString &str) {
-    const Fields f = FieldsOf(str);
-    if (!f.pszBuffer) return std::u16string();
-    return std::u16string(reinterpret_cast<const char16_t *>(f.pszBuffer), f.dwLength);
-}
-
-std::u16string TextToZero(const CMuString &str) {
-    return std::u16string(reinterpret_cast<const char16_t *>(static_cast<const unsigned short *>(str)));
-}
-
-std::string Escape(const std::u16string &text) {
-    std::string out = "u\"";
-    for (char16_t c : text) {
-        if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
-            out += static_cast<char>(c);
-        } else {
-            char sz[12];
-            snprintf(sz, sizeof sz, "\\u%04x", static_cast<unsigned>(c));
-            out += sz;
-        }
-    }
-    return out + "\"";
-}
-
 void Fail(const char *pszFile, int nLine, const std::string &what) {
     fprintf(stderr, "%s:%d: %s\n", pszFile, nLine, what.c_str());
     fflush(stderr);
@@ -86,17 +49,7 @@ void Fail(const char *pszFile, int nLine, const std::string &what) {
 }
 
 void CheckInvariants(const CMuString &str, const char *pszFile, int nLine, const char *pszWhich) {
-    const Fields f = FieldsOf(str);
-    std::string problem;
-    if (!f.pszBuffer) {
-        if (f.dwCapacity != 0 || f.dwLength != 0) problem = "no buffer, yet a capacity or a length";
-    } else if (f.dwCapacity < 4 || (f.dwCapacity & (f.dwCapacity - 1)) != 0) {
-        problem = "capacity " + std::to_string(f.dwCapacity) + " is not a power of two >= 4";
-    } else if (f.dwLength >= f.dwCapacity) {
-        problem = "length " + std::to_string(f.dwLength) + " >= capacity " + std::to_string(f.dwCapacity);
-    } else if (f.pszBuffer[f.dwLength] != 0) {
-        problem = "no terminator at the length " + std::to_string(f.dwLength);
-    }
+    const std::string problem = InvariantProblem(str);
     if (!problem.empty()) Fail(pszFile, nLine, std::string(pszWhich) + ": " + problem);
 }
 

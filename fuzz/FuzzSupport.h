@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "StringFields.h"
+
 namespace MuFuzz {
 
 const uint8_t kSeparator = 0xFF;
@@ -40,28 +42,20 @@ private:
     const uint8_t *m_pEnd;
 };
 
-struct Fields {
-    const unsigned short *pszBuffer;
-    DWORD dwCapacity;
-    DWORD dwLength;
-    const char *pszNarrow;
-};
-Fields FieldsOf(const CMuString &str);
+// The fields, the text and the invariants, as the tests read them.
+using ::Escape;
+using ::FieldsOf;
+using ::Text;
+using ::TextToZero;
 
-// The text up to the stored length, zero units included ("" without a
-// buffer), and the text as read up to its first zero unit.
-std::u16string Text(const CMuString &str);
-std::u16string TextToZero(const CMuString &str);
 inline const unsigned short *W(const std::u16string &text) {
     return reinterpret_cast<const unsigned short *>(text.c_str());
 }
 
 // Ends the run: prints where and what, then aborts.
 [[noreturn]] void Fail(const char *pszFile, int nLine, const std::string &what);
-std::string Escape(const std::u16string &text);
 
-// Terminator at the length, length below the capacity, capacity a power of
-// two of at least 4; or no buffer with capacity and length 0.
+// Fails the run when InvariantProblem finds one.
 void CheckInvariants(const CMuString &str, const char *pszFile, int nLine, const char *pszWhich);
 
 }  // namespace MuFuzz

@@ -6,17 +6,14 @@
 #include <CMuString.h>
 #include <gtest/gtest.h>
 
+#include "StringFields.h"
+
 #include <ostream>
 #include <string>
 
 inline const unsigned short *W(const char16_t *psz) {
     return reinterpret_cast<const unsigned short *>(psz);
 }
-
-// The text up to the stored length, zero units included.
-std::u16string Text(const CMuString &str);
-// The text as read up to the first zero unit.
-std::u16string TextToZero(const CMuString &str);
 
 // A string whose text may hold zero units below its length: u"a\0b" (3
 // units) is built from u"a#b" by storing the zero after construction.
@@ -25,8 +22,6 @@ CMuString MakeString(const std::u16string &text);
 // Equal ignoring the case of A-Z, as Windows compares paths and names.
 bool EqualNoCase(const std::u16string &strLeft, const std::u16string &strRight);
 
-// u"a\0b\u00e9" style, so zero and non-ASCII units are visible.
-std::string Escape(const std::u16string &text);
 void PrintTo(const CMuString &str, std::ostream *pOut);
 
 // Exposes the protected fields and growth operations; tests build their
@@ -44,14 +39,6 @@ public:
     using CMuString::dwLength;
     using CMuString::pszNarrow;
 };
-
-struct Fields {
-    const unsigned short *pszBuffer;
-    DWORD dwCapacity;
-    DWORD dwLength;
-    const char *pszNarrow;
-};
-Fields FieldsOf(const CMuString &str);
 
 // Terminator at the length, length below the capacity, capacity a power of
 // two of at least 4: true whenever an operation has returned.

@@ -1,0 +1,33 @@
+// A view of any CMuString's fields and text, and of its invariants, that
+// needs no test framework: the tests and the fuzz targets both read strings
+// through it.
+#ifndef MU_STRING_FIELDS_H
+#define MU_STRING_FIELDS_H
+
+#include <CMuString.h>
+
+#include <string>
+
+struct Fields {
+    const unsigned short *pszBuffer;
+    DWORD dwCapacity;
+    DWORD dwLength;
+    const char *pszNarrow;
+};
+Fields FieldsOf(const CMuString &str);
+
+// The text up to the stored length, zero units included ("" without a
+// buffer).
+std::u16string Text(const CMuString &str);
+// The text as read up to the first zero unit.
+std::u16string TextToZero(const CMuString &str);
+
+// u"a\0b\u00e9" style, so zero and non-ASCII units are visible.
+std::string Escape(const std::u16string &text);
+
+// Terminator at the length, length below the capacity, capacity a power of
+// two of at least 4; or no buffer at all, with capacity and length 0 and no
+// narrow copy. Says what is broken, or "" when all of it holds.
+std::string InvariantProblem(const CMuString &str);
+
+#endif  // MU_STRING_FIELDS_H

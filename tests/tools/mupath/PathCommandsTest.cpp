@@ -14,7 +14,7 @@ TEST(PathEdits, EachCommandItsOperation) {
         {{u"add-extension", u"file.tar", u".txt"}, u"", u"file.tar\n", u"", 0},
         {{u"remove-extension", u"archive.tar.gz"}, u"", u"archive.tar\n", u"", 0},
         {{u"rename-extension", u"report.txt", u"bak"}, u"", u"report.bak\n", u"", 0},
-        {{u"remove-file-spec", u"C:\\dir\\file"}, u"", u"C:\\dir\n", u"", 0},
+        {{u"remove-file-name", u"C:\\dir\\file"}, u"", u"C:\\dir\n", u"", 0},
         {{u"append", u"C:\\dir", u"file"}, u"", u"C:\\dir\\file\n", u"", 0},
         {{u"remove-blanks", u"  C:\\my dir \t"}, u"", u"C:\\my dir\n", u"", 0},
         {{u"quote-spaces", u"C:\\My Files"}, u"", u"\"C:\\My Files\"\n", u"", 0},
@@ -56,11 +56,11 @@ TEST(PathTests, YesAndNo) {
         {{u"is-directory", u"."}, u"", u"yes\n", u"", 0},
         {{u"is-content-type", u"page.htm", u"text/html"}, u"", u"yes\n", u"", 0, kNoContentTypes},
         {{u"is-content-type", u"page.htm", u"text/plain"}, u"", u"no\n", u"", 1},
-        {{u"is-file-spec", u"file.txt"}, u"", u"yes\n", u"", 0},
-        {{u"is-file-spec", u"dir\\file.txt"}, u"", u"no\n", u"", 1},
+        {{u"is-file-name", u"file.txt"}, u"", u"yes\n", u"", 0},
+        {{u"is-file-name", u"dir\\file.txt"}, u"", u"no\n", u"", 1},
         {{u"is-html-file", u"index.html"}, u"", u"yes\n", u"", 0, kNoContentTypes},
-        {{u"is-lfn-file-spec", u"readme.markdown"}, u"", u"yes\n", u"", 0},
-        {{u"is-lfn-file-spec", u"README.TXT"}, u"", u"no\n", u"", 1},
+        {{u"is-long-file-name", u"readme.markdown"}, u"", u"yes\n", u"", 0},
+        {{u"is-long-file-name", u"README.TXT"}, u"", u"no\n", u"", 1},
         {{u"is-network-path", u"\\\\server\\share"}, u"", u"yes\n", u"", 0},
         {{u"is-prefix", u"C:\\dir\\file", u"C:\\dir"}, u"", u"yes\n", u"", 0},
         {{u"is-prefix", u"C:\\dir", u"C:\\dir\\file"}, u"", u"no\n", u"", 1},  // never the reverse
@@ -113,7 +113,7 @@ TEST(PathCommands, UsageErrors) {
         {{u"compact-path-ex", u"C:\\dir", u"ten"}, u"", u"", u"MAX must be a number", 2},
         {{u"compact-path-ex", u"C:\\dir", u"4294967296"}, u"", u"", u"MAX must be a number", 2},
         {{u"compact-path", u"C:\\dir", u"-8"}, u"", u"", u"PIXELS must be a number", 2},
-        {{u"match", u"a.txt"}, u"", u"", u"usage: mupath match NAME SPEC", 2},
+        {{u"match", u"a.txt"}, u"", u"", u"usage: mupath match NAME PATTERN", 2},
     });
 }
 

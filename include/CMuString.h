@@ -7,6 +7,49 @@
 
 #include "MuPlatformTypes.h"
 
+namespace MuStringDetail {
+
+/// Where a string's first zero unit can be, so that `+=` finds the end of
+/// the text without reading it. Units below #dwZeroFree hold no zero,
+/// except those from #dwRefLow to #dwRefHigh: a reference that the writable
+/// `operator[]` handed out since the buffer last moved may store one there
+/// (no such reference when #dwRefLow > #dwRefHigh). A bound, not a fact:
+/// the append reads from the lowest unit that may hold a zero and records
+/// what it found.
+struct ZeroRecord {
+    DWORD dwZeroFree;
+    DWORD dwRefLow;
+    DWORD dwRefHigh;
+
+    /// Units from @p dwIndex on may now hold a zero.
+    void ChangedFrom(DWORD dwIndex) {
+        if (dwZeroFree > dwIndex) dwZeroFree = dwIndex;
+    }
+    /// A writable reference to unit @p dwIndex left the object.
+    void HandedOut(DWORD dwIndex) {
+        if (dwRefLow > dwIndex) dwRefLow = dwIndex;
+        if (dwRefHigh < dwIndex) dwRefHigh = dwIndex;
+    }
+    /// The text moved @p dwBy units towards its start, with any zero that a
+    /// reference stored in it.
+    void MovedBack(DWORD dwBy) {
+        const DWORD dwBound = Bound();
+        dwZeroFree = dwBound > dwBy ? dwBound - dwBy : 0;
+    }
+    /// The bound with the units that references reach: below it, no unit
+    /// holds a zero.
+    DWORD Bound() const { return dwRefLow <= dwRefHigh && dwRefLow < dwZeroFree ? dwRefLow : dwZeroFree; }
+    /// The buffer moved: the references handed out no longer reach it, but
+    /// what they stored stays.
+    void BufferMoved() {
+        dwZeroFree = Bound();
+        dwRefLow = 0xFFFFFFFFu;
+        dwRefHigh = 0;
+    }
+};
+
+}  // namespace MuStringDetail
+
 /// A growable, zero-terminated string of 16-bit code units (UTF-16, one unit
 /// a character: no surrogate or normalisation logic).
 ///
@@ -277,6 +320,17 @@ protected:
     /// were. The buffer may move. Sets no last-error code: the caller sets 14.
     int Grow(DWORD dwWanted);
 
+    /// For a derived class that writes into #pszBuffer itself: `+=` puts
+    /// its text behind the first zero unit, which it finds from a record
+    /// that every operation of the library keeps, without reading the
+    /// text. After writing units from @p dwIndex on, call
+    /// TextChangedFrom(dwIndex) before the next append (0 after replacing
+    /// the whole text), unless the new #dwLength is the count of the units
+    /// before the first zero (the length of the text as written). Calling
+    /// it when it was not needed costs one read of the text from that unit
+    /// at the next append. Sets no last-error code.
+    void TextChangedFrom(DWORD dwIndex) { recZeros.ChangedFrom(dwIndex); }
+
     /// The text, terminated at index #dwLength; null after a failed
     /// construction.
     unsigned short *pszBuffer;
@@ -286,6 +340,61 @@ protected:
     DWORD dwLength;
     /// The last narrow conversion (`operator const char *`), or null.
     char *pszNarrow;
+
+private:
+    // The appends once the inline paths below find no room, a zero to go
+    // behind, a text of this string's own or a long one.
+    CMuString &AppendText(const unsigned short *pszText);
+    CMuString &AppendUnit(unsigned short wChar);
+
+    /// The one field beyond the four above: where the first zero unit can
+    /// be (see TextChangedFrom()). A string starts with a bound of 0 (the
+    /// next append reads the text once) and no reference handed out.
+    MuStringDetail::ZeroRecord recZeros = {0, 0xFFFFFFFFu, 0};
 };
+
+// The everyday appends and reads run in the caller's code: a run of `+=`
+// costs a few instructions a call. Each gives exactly the result of the
+// library's general path, which it hands over to whenever it is not sure.
+
+inline CMuString::operator const unsigned short *() const {
+    return pszBuffer ? pszBuffer : reinterpret_cast<const unsigned short *>(u"");
+}
+
+inline DWORD CMuString::GetLength() const { return dwLength; }
+
+inline CMuString &CMuString::operator+=(unsigned short wChar) {
+    if (dwCapacity <= dwLength + 1) return AppendUnit(wChar);
+    pszBuffer[dwLength] = wChar;
+    pszBuffer[dwLength + 1] = 0;
+    if (!wChar)
+        recZeros.ChangedFrom(dwLength);
+    else if (recZeros.dwZeroFree >= dwLength)
+        recZeros.dwZeroFree = dwLength + 1;
+    ++dwLength;
+    MuStoreLastError(ERROR_SUCCESS);
+    return *this;
+}
+
+inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
+    // A short text, outside this string, going behind a text that holds no
+    // zero, into a buffer with room for the longest short text: it is
+    // copied as it is measured (what lies beyond the terminator is no part
+    // of the text, so a text found too long leaves nothing behind).
+    const DWORD kShort = 16;
+    if (!pszText || recZeros.Bound() < dwLength || dwCapacity - dwLength <= kShort ||
+        (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
+        return AppendText(pszText);
+    unsigned short *pszEnd = pszBuffer + dwLength;
+    DWORD cText = 0;
+    for (unsigned short wUnit; cText < kShort && (wUnit = pszText[cText]) != 0; ++cText)
+        pszEnd[cText] = wUnit;
+    if (cText == kShort) return AppendText(pszText);
+    pszEnd[cText] = 0;
+    dwLength += cText;
+    recZeros.dwZeroFree = dwLength;
+    MuStoreLastError(ERROR_SUCCESS);
+    return *this;
+}
 
 #endif  // CMU_STRING_H

@@ -15,8 +15,8 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #if defined(MUSTRING_BUILDING)
 #define MUSTRING_API __declspec(dllexport)
@@ -29,6 +29,9 @@
 #else
 #define MUERROR_API __declspec(dllimport)
 #endif
+
+/// SetLastError() for the members that the headers define inline.
+inline void MuStoreLastError(DWORD dwErrorCode) { SetLastError(dwErrorCode); }
 
 #else  // not Windows
 
@@ -178,7 +181,19 @@ extern "C" {
 MUSTRING_API DWORD GetLastError(void);
 MUSTRING_API void SetLastError(DWORD dwErrorCode);
 ///@}
+
+/// Where GetLastError() and SetLastError() keep the calling thread's code,
+/// for the members that the headers define inline: a store to it costs no
+/// call. Its own type, so that the compiler knows a store to it leaves a
+/// string's fields alone.
+struct MuLastErrorSlot {
+    DWORD dwCode;
+};
+MUSTRING_API extern __thread struct MuLastErrorSlot MuLastError;
 }
+
+/// SetLastError() for the members that the headers define inline.
+inline void MuStoreLastError(DWORD dwErrorCode) { MuLastError.dwCode = dwErrorCode; }
 
 #endif  // _WIN32
 

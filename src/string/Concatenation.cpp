@@ -5,7 +5,27 @@
 #include "StringState.h"
 #include "TextScan.h"
 
-CMuString &CMuString::operator+=(const unsigned short *pszText) {
+namespace {
+
+// The first zero unit of the text, where += puts its text: read from the
+// lowest unit that may hold one, so a run of appends reads nothing it has
+// not written itself. Records what it read.
+DWORD AppendPoint(const unsigned short *pszBuffer, DWORD dwLength, MuStringDetail::ZeroRecord &rec) {
+    const DWORD dwFrom = rec.dwZeroFree < dwLength ? rec.dwZeroFree : dwLength;
+    DWORD dwZero = dwFrom + static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwFrom, dwLength - dwFrom));
+    rec.dwZeroFree = dwZero;
+    // The units that references handed out may have changed since.
+    if (rec.dwRefLow < dwZero && rec.dwRefLow <= rec.dwRefHigh) {
+        const DWORD dwEnd = rec.dwRefHigh < dwZero ? rec.dwRefHigh + 1 : dwZero;
+        const size_t nAt = MuText::FirstZero(pszBuffer + rec.dwRefLow, dwEnd - rec.dwRefLow);
+        if (nAt < dwEnd - rec.dwRefLow) dwZero = rec.dwRefLow + static_cast<DWORD>(nAt);
+    }
+    return dwZero;
+}
+
+}  // namespace
+
+CMuString &CMuString::AppendText(const unsigned short *pszText) {
     if (!pszText) return *this;
     // A text inside our own buffer (s += s) is found again by its offset
     // once Grow has moved the buffer.
@@ -17,30 +37,36 @@ CMuString &CMuString::operator+=(const unsigned short *pszText) {
         return *this;
     }
     const DWORD dwNew = dwLength + static_cast<DWORD>(cText);
+    // The text goes behind the first zero unit, which is the terminator
+    // unless a zero was stored inside the text.
+    const DWORD dwEnd = AppendPoint(pszBuffer, dwLength, recZeros);
     if (dwCapacity <= dwNew && !Grow(dwNew + 1)) {
         SetLastError(ERROR_OUTOFMEMORY);
         return *this;
     }
     if (bOwn) pszText = pszBuffer + nOwnOffset;
-    // The text goes behind the first zero unit, which is the terminator
-    // unless a zero was stored inside the text.
-    const size_t nEnd = MuText::FirstZero(pszBuffer, dwLength);
-    memmove(pszBuffer + nEnd, pszText, cText * sizeof(unsigned short));
-    pszBuffer[nEnd + cText] = 0;
+    memmove(pszBuffer + dwEnd, pszText, cText * sizeof(unsigned short));
+    pszBuffer[dwEnd + cText] = 0;
     pszBuffer[dwNew] = 0;
+    // Behind a zero inside the text, the terminator just written is the
+    // first zero now.
+    recZeros.dwZeroFree = dwEnd == dwLength ? dwNew : dwEnd + static_cast<DWORD>(cText);
     dwLength = dwNew;
     SetLastError(ERROR_SUCCESS);
     return *this;
 }
 
-CMuString &CMuString::operator+=(unsigned short wChar) {
-    if (dwLength >= MuString::kMaxCapacity - 1 ||
-        (dwCapacity <= dwLength + 1 && !Grow(dwLength + 2))) {
+CMuString &CMuString::AppendUnit(unsigned short wChar) {
+    if (dwLength >= MuString::kMaxCapacity - 1 || (dwCapacity <= dwLength + 1 && !Grow(dwLength + 2))) {
         SetLastError(ERROR_OUTOFMEMORY);
         return *this;
     }
     pszBuffer[dwLength] = wChar;
     pszBuffer[dwLength + 1] = 0;
+    if (!wChar)
+        recZeros.ChangedFrom(dwLength);
+    else if (recZeros.dwZeroFree >= dwLength)
+        recZeros.dwZeroFree = dwLength + 1;
     ++dwLength;
     SetLastError(ERROR_SUCCESS);
     return *this;

@@ -87,7 +87,11 @@ int CMuString::Format(const unsigned short *pszFormat, ...) {
 
 int CMuString::FormatV(const unsigned short *pszFormat, va_list listArguments) {
     const Target target{pszBuffer, dwCapacity, dwLength};
-    return FormatAt(target, 0, pszFormat, listArguments, [this](DWORD dwWanted) { return Grow(dwWanted); });
+    const int nResult =
+        FormatAt(target, 0, pszFormat, listArguments, [this](DWORD dwWanted) { return Grow(dwWanted); });
+    // `%c` may have written a zero unit.
+    TextChangedFrom(0);
+    return nResult;
 }
 
 int CMuString::AppendFormat(const unsigned short *pszFormat, ...) {
@@ -99,7 +103,10 @@ int CMuString::AppendFormat(const unsigned short *pszFormat, ...) {
 }
 
 int CMuString::AppendFormatV(const unsigned short *pszFormat, va_list listArguments) {
+    const DWORD dwStart = dwLength;
     const Target target{pszBuffer, dwCapacity, dwLength};
-    return FormatAt(target, dwLength, pszFormat, listArguments,
-                    [this](DWORD dwWanted) { return Grow(dwWanted); });
+    const int nResult = FormatAt(target, dwStart, pszFormat, listArguments,
+                                 [this](DWORD dwWanted) { return Grow(dwWanted); });
+    TextChangedFrom(dwStart);
+    return nResult;
 }

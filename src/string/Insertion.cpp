@@ -61,6 +61,7 @@ int CMuString::Insert(unsigned short wChar, DWORD dwPosition) {
             (size_t(dwLength - dwPosition) + 1) * sizeof(unsigned short));
     pszBuffer[dwPosition] = wChar;
     ++dwLength;
+    TextChangedFrom(dwPosition);
     SetLastError(ERROR_SUCCESS);
     return 1;
 }
@@ -79,6 +80,7 @@ int CMuString::Insert(const unsigned short *pszText, DWORD dwPosition) {
             (size_t(dwLength - dwPosition) + 1) * sizeof(unsigned short));
     memcpy(pszBuffer + dwPosition, text.Text(), cText * sizeof(unsigned short));
     dwLength = dwNew;
+    TextChangedFrom(dwPosition);
     SetLastError(ERROR_SUCCESS);
     return 1;
 }
@@ -88,6 +90,7 @@ int CMuString::Insert(const unsigned short *pszText, DWORD dwPosition) {
 int CMuString::Replace(unsigned short wOld, unsigned short wNew) {
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     MuText::ReplaceUnit(pszBuffer, dwLength, wOld, wNew);
+    if (!wNew) TextChangedFrom(0);
     SetLastError(ERROR_SUCCESS);
     return 1;
 }
@@ -119,6 +122,8 @@ int CMuString::Replace(const unsigned short *pszOld, const unsigned short *pszNe
     if (cNew <= cOld) {
         dwLength = static_cast<DWORD>(ReplacePass(pszBuffer, 0, dwLength, cSearched, finder, cOld,
                                                   newText.Text(), cNew, MuText::npos, &cReplaced));
+        // The zero that ended the search moved with the text behind it.
+        if (cReplaced) TextChangedFrom(0);
         SetLastError(ERROR_SUCCESS);
         return cReplaced ? 1 : 0;
     }
@@ -143,6 +148,7 @@ int CMuString::Replace(const unsigned short *pszOld, const unsigned short *pszNe
         memmove(pszBuffer + cShift, pszBuffer, (size_t(dwLength) + 1) * sizeof(unsigned short));
         dwLength = static_cast<DWORD>(ReplacePass(pszBuffer, cShift, dwLength, cSearched, finder, cOld,
                                                   newText.Text(), cNew, cRoom, &cReplaced));
+        TextChangedFrom(0);
     }
     if (cRoom < cFound) return Fail(ERROR_OUTOFMEMORY);
     SetLastError(ERROR_SUCCESS);

@@ -22,8 +22,8 @@ int CMuString::Alloc(DWORD dwWanted) {
     }
     DWORD dwNew = 4;
     while (dwNew < dwWanted) dwNew *= 2;
-    pszBuffer = static_cast<unsigned short *>(
-        MuPlatform::HeapAllocate(size_t(dwNew) * sizeof(unsigned short)));
+    pszBuffer =
+        static_cast<unsigned short *>(MuPlatform::HeapAllocate(size_t(dwNew) * sizeof(unsigned short)));
     dwCapacity = pszBuffer ? dwNew : 0;
     return pszBuffer ? 1 : 0;
 }
@@ -39,6 +39,7 @@ int CMuString::Grow(DWORD dwWanted) {
     if (!pNew) return 0;
     pszBuffer = static_cast<unsigned short *>(pNew);
     dwCapacity = dwNew;
+    recZeros.BufferMoved();
     return 1;
 }
 
@@ -55,6 +56,7 @@ CMuString::CMuString(const CMuString &strOther)
     // must not leave the copy's tail uninitialised.
     memcpy(pszBuffer, strOther.pszBuffer, (size_t(strOther.dwLength) + 1) * sizeof(unsigned short));
     dwLength = strOther.dwLength;
+    recZeros.dwZeroFree = strOther.recZeros.Bound();
 }
 
 CMuString::CMuString(const unsigned short *pszText)
@@ -65,6 +67,7 @@ CMuString::CMuString(const unsigned short *pszText)
     if (cText) memcpy(pszBuffer, pszText, cText * sizeof(unsigned short));
     pszBuffer[cText] = 0;
     dwLength = static_cast<DWORD>(cText);
+    recZeros.dwZeroFree = dwLength;
 }
 
 CMuString::~CMuString() {
@@ -74,13 +77,15 @@ CMuString::~CMuString() {
 
 CMuString &CMuString::operator=(const CMuString &strOther) {
     const DWORD dwNew = strOther.dwLength;
-    if (!strOther.pszBuffer || dwNew >= kMaxCapacity ||
-        (dwCapacity <= dwNew && !Grow(dwNew + 1))) {
+    if (!strOther.pszBuffer || dwNew >= kMaxCapacity || (dwCapacity <= dwNew && !Grow(dwNew + 1))) {
         SetLastError(ERROR_OUTOFMEMORY);
         return *this;
     }
+    // Read before the copy: the other string may be this one.
+    const DWORD dwZeroFree = strOther.recZeros.Bound();
     memmove(pszBuffer, strOther.pszBuffer, (size_t(dwNew) + 1) * sizeof(unsigned short));
     dwLength = dwNew;
+    recZeros.dwZeroFree = dwZeroFree;
     SetLastError(ERROR_SUCCESS);
     return *this;
 }
@@ -89,14 +94,14 @@ CMuString &CMuString::operator=(const unsigned short *pszText) {
     // A text inside our own buffer is shorter than the capacity, so it never
     // makes the buffer move; memmove handles the overlap.
     const size_t cText = pszText ? MuText::LengthWithin(pszText, pszBuffer, dwCapacity) : 0;
-    if (cText >= kMaxCapacity ||
-        (dwCapacity <= cText && !Grow(static_cast<DWORD>(cText) + 1))) {
+    if (cText >= kMaxCapacity || (dwCapacity <= cText && !Grow(static_cast<DWORD>(cText) + 1))) {
         SetLastError(ERROR_OUTOFMEMORY);
         return *this;
     }
     if (cText) memmove(pszBuffer, pszText, cText * sizeof(unsigned short));
     pszBuffer[cText] = 0;
     dwLength = static_cast<DWORD>(cText);
+    recZeros.dwZeroFree = dwLength;
     SetLastError(ERROR_SUCCESS);
     return *this;
 }
@@ -109,13 +114,10 @@ CMuString &CMuString::operator=(unsigned short wChar) {
     pszBuffer[0] = wChar;
     pszBuffer[1] = 0;
     dwLength = 1;
+    recZeros.dwZeroFree = wChar ? 1 : 0;
     SetLastError(ERROR_SUCCESS);
     return *this;
 }
-
-CMuString::operator const unsigned short *() const { return MuString::TextOf(pszBuffer); }
-
-DWORD CMuString::GetLength() const { return dwLength; }
 
 int CMuString::IsEmpty() const { return dwLength == 0 ? 1 : 0; }
 
@@ -123,6 +125,7 @@ void CMuString::Empty() {
     if (!pszBuffer) return;
     pszBuffer[0] = 0;
     dwLength = 0;
+    recZeros.dwZeroFree = 0;
 }
 
 namespace {
@@ -138,20 +141,22 @@ unsigned short &NoBufferUnit() {
 }
 }  // namespace
 
-unsigned short CMuString::operator[](int nIndex) const {
-    return pszBuffer ? pszBuffer[nIndex] : 0;
-}
+unsigned short CMuString::operator[](int nIndex) const { return pszBuffer ? pszBuffer[nIndex] : 0; }
 
+// A writable reference may store a zero at any time until the buffer next
+// moves: the record keeps its index for += to check.
 unsigned short &CMuString::operator[](int nIndex) {
-    return pszBuffer ? pszBuffer[nIndex] : NoBufferUnit();
+    if (!pszBuffer) return NoBufferUnit();
+    recZeros.HandedOut(static_cast<DWORD>(nIndex));
+    return pszBuffer[nIndex];
 }
 
-unsigned short CMuString::operator[](DWORD dwIndex) const {
-    return pszBuffer ? pszBuffer[dwIndex] : 0;
-}
+unsigned short CMuString::operator[](DWORD dwIndex) const { return pszBuffer ? pszBuffer[dwIndex] : 0; }
 
 unsigned short &CMuString::operator[](DWORD dwIndex) {
-    return pszBuffer ? pszBuffer[dwIndex] : NoBufferUnit();
+    if (!pszBuffer) return NoBufferUnit();
+    recZeros.HandedOut(dwIndex);
+    return pszBuffer[dwIndex];
 }
 
 unsigned short CMuString::GetAt(DWORD dwIndex) const {
@@ -169,6 +174,7 @@ int CMuString::SetAt(unsigned short wChar, DWORD dwIndex) {
         return 0;
     }
     pszBuffer[dwIndex] = wChar;
+    if (!wChar) recZeros.ChangedFrom(dwIndex);
     SetLastError(ERROR_SUCCESS);
     return 1;
 }

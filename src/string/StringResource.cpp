@@ -49,6 +49,8 @@ int CMuString::LoadStringW(int nID) {
     memcpy(pszBuffer, pEntry + 1, cchEntry * sizeof(unsigned short));
     pszBuffer[cchEntry] = 0;
     dwLength = cchEntry;
+    // An entry may hold zero units.
+    TextChangedFrom(0);
     SetLastError(dwCallerError);
     return 1;
 }

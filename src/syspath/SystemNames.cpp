@@ -1,6 +1,8 @@
 // The name queries: the computer's names, the user's and a window's text.
 // The user name and the extended computer name offer the current capacity
 // first and, when the system names the room it needs, grow and ask again.
+// Each length is the one the system reports, not a count up to a zero, so
+// each query tells the string that its text was rewritten.
 #include <limits.h>
 
 #include "CMuSysPathString.h"
@@ -11,6 +13,7 @@ using MuSysPath::kComputerNameRoom;
 
 int CMuSysPathString::GetComputerNameW() {
     if (!pszBuffer) return MuSysPath::NoBuffer();
+    TextChangedFrom(0);
     if (!Grow(kComputerNameRoom)) return 0;
     DWORD dwRead = kComputerNameRoom;
     if (!MuPlatform::GetComputerNameW(pszBuffer, &dwRead) ||
@@ -21,6 +24,7 @@ int CMuSysPathString::GetComputerNameW() {
 
 int CMuSysPathString::GetComputerNameExW(COMPUTER_NAME_FORMAT NameType) {
     if (!pszBuffer) return MuSysPath::NoBuffer();
+    TextChangedFrom(0);
     DWORD dwNeeded = dwCapacity;
     BOOL bResult = MuPlatform::GetComputerNameExW(NameType, pszBuffer, &dwNeeded);
     // The retry is decided by the code alone, whatever the call returned.
@@ -39,6 +43,7 @@ int CMuSysPathString::GetComputerNameExW(COMPUTER_NAME_FORMAT NameType) {
 
 int CMuSysPathString::GetUserNameW() {
     if (!pszBuffer) return MuSysPath::NoBuffer();
+    TextChangedFrom(0);
     DWORD dwNeeded = dwCapacity;
     BOOL bResult = MuPlatform::GetUserNameW(pszBuffer, &dwNeeded);
     // The retry is decided by the code alone, whatever the call returned.
@@ -57,6 +62,7 @@ int CMuSysPathString::GetUserNameW() {
 
 int CMuSysPathString::GetWindowTextW(HWND hWnd) {
     if (!pszBuffer) return MuSysPath::NoBuffer();
+    TextChangedFrom(0);
     const int nMeasured = MuPlatform::GetWindowTextLengthW(hWnd);
     if (nMeasured <= 0) return MuSysPath::Emptied(pszBuffer, dwLength);
     const DWORD dwWanted = DWORD(nMeasured) + 1;

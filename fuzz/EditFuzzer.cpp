@@ -164,6 +164,15 @@ void RunProgram(MuFuzz::Input &input) {
     Model tokenModel = u"t";
     DWORD dwWalk = 0;
     Program program(input);
+    // Writable references from operator[], each usable until the buffer
+    // moves (a growth changes the capacity); writing through one later is
+    // the caller's fault, so the program never does.
+    struct Held {
+        unsigned short *pUnit;
+        DWORD dwIndex;
+        DWORD dwCapacity;
+    };
+    std::vector<Held> held;
 
     while (!input.AtEnd() && m.size() <= kMaxText) {
         const uint8_t bOperation = input.Byte();
@@ -191,7 +200,9 @@ void RunProgram(MuFuzz::Input &input) {
         };
         DWORD dwError = 0;
 
-        switch ((bOperation & 0x7F) % 20) {
+        // 0x78 to 0x7F: the references; below, one of the 20 operations.
+        const unsigned uKind = (bOperation & 0x7F) >= 0x78 ? 20 + (bOperation & 1) : (bOperation & 0x7F) % 20;
+        switch (uKind) {
             case 0: {
                 pszName = "Insert(character)";
                 const unsigned short w = program.Char();
@@ -571,6 +582,27 @@ void RunProgram(MuFuzz::Input &input) {
                 dwError = GetLastError();
                 const size_t nZero = FirstZero(before);
                 for (size_t i = 0; i < nZero; ++i) m[i] = bUpper ? Upper(m[i]) : Lower(m[i]);
+                break;
+            }
+            case 20: {
+                pszName = "operator[] (a reference kept)";
+                const DWORD dwAt = program.Position(m.size());
+                if (dwAt < m.size()) held.push_back({&s[dwAt], dwAt, MuFuzz::FieldsOf(s).dwCapacity});
+                SetLastError(kUntouched);
+                dwError = kUntouched;
+                break;
+            }
+            case 21: {
+                pszName = "a write through a kept reference";
+                const size_t nWhich = input.Byte();
+                const unsigned short w = program.Char();
+                dwError = dwExpected;
+                if (held.empty()) break;
+                const Held &h = held[nWhich % held.size()];
+                if (h.dwCapacity == MuFuzz::FieldsOf(s).dwCapacity && h.dwIndex < m.size()) {
+                    *h.pUnit = w;
+                    m[h.dwIndex] = w;
+                }
                 break;
             }
             case 19: {

@@ -364,7 +364,9 @@ inline CMuString::operator const unsigned short *() const {
 inline DWORD CMuString::GetLength() const { return dwLength; }
 
 inline CMuString &CMuString::operator+=(unsigned short wChar) {
-    if (dwCapacity <= dwLength + 1) return AppendUnit(wChar);
+    // In 64 bits: a length that a derived class set wrongly takes the
+    // library's checked path, never a write out of the buffer.
+    if (static_cast<unsigned long long>(dwLength) + 1 >= dwCapacity) return AppendUnit(wChar);
     pszBuffer[dwLength] = wChar;
     pszBuffer[dwLength + 1] = 0;
     if (!wChar)
@@ -382,7 +384,8 @@ inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
     // copied as it is measured (what lies beyond the terminator is no part
     // of the text, so a text found too long leaves nothing behind).
     const DWORD kShort = 16;
-    if (!pszText || recZeros.Bound() < dwLength || dwCapacity - dwLength <= kShort ||
+    if (!pszText || recZeros.Bound() < dwLength ||
+        static_cast<unsigned long long>(dwLength) + kShort >= dwCapacity ||
         (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
         return AppendText(pszText);
     unsigned short *pszEnd = pszBuffer + dwLength;

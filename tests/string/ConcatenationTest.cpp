@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "MuTestSupport.h"
 
@@ -52,6 +53,150 @@ TEST(AppendText, GoesBehindAZeroStoredInsideTheText) {
     EXPECT_EQ(str.GetLength(), 6u);
     EXPECT_EQ(TextToZero(str), u"aXY");
     EXPECT_TRUE(HoldsInvariants(str));
+}
+
+// How a zero came to be inside the text must not matter to +=, which goes
+// behind the first one. Each row prepares a string (with any zero stored by
+// SetAt, by += of the zero character, or through a reference from
+// operator[], written at once or after other appends), then appends u"XY".
+struct ZeroCase {
+    const char *pszName;
+    void (*prepare)(Probe &str);
+    const char16_t *pszToZero;  // the text up to the first zero after u"XY"
+    DWORD dwLength;
+};
+
+TEST(AppendText, GoesBehindTheFirstZeroHoweverItWasStored) {
+    const ZeroCase cases[] = {
+        {"SetAt", [](Probe &str) { str.SetAt(0, 2); }, u"abXY", 8},
+        {"+= zero character", [](Probe &str) { str += static_cast<unsigned short>(0); }, u"abcdefXY", 9},
+        {"write through operator[]", [](Probe &str) { str[DWORD(3)] = 0; }, u"abcXY", 8},
+        {"int index", [](Probe &str) { str[4] = 0; }, u"abcdXY", 8},
+        {"reference written after appends",
+         [](Probe &str) {
+             unsigned short &wUnit = str[DWORD(1)];
+             str += W(u"gh");
+             str += W(u"ij");
+             wUnit = 0;
+         },
+         u"aXY", 12},
+        {"two references, the later one lower",
+         [](Probe &str) {
+             unsigned short &wHigh = str[DWORD(5)];
+             unsigned short &wLow = str[DWORD(2)];
+             str += W(u"g");
+             wHigh = 0;
+             str += W(u"h");  // behind the zero at 5
+             wLow = 0;
+         },
+         u"abXY", 10},
+        {"a zero stored, then overwritten", [](Probe &str) { str.SetAt(0, 2), str.SetAt(u'Z', 2); },
+         u"abZdefXY", 8},
+        {"reference written, then the text trimmed at the front",
+         [](Probe &str) {
+             str[DWORD(4)] = 0;
+             str.TrimLeft(static_cast<unsigned short>(u'a'));
+         },
+         u"bcdXY", 7},
+        {"zero copied with the text",
+         [](Probe &str) {
+             str[DWORD(3)] = 0;
+             str = Probe(static_cast<const CMuString &>(str));
+         },
+         u"abcXY", 8},
+        {"zero moved by an insertion", [](Probe &str) { str.SetAt(0, 1), str.Insert(W(u"01"), 0); }, u"01aXY",
+         10},
+        {"zero from a format", [](Probe &str) { str.AppendFormat(W(u"%c%s"), 0, W(u"gh")); }, u"abcdefXY",
+         11},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Probe str(W(u"abcdef"));
+        str.Grow(64);  // room for every row: no reference outlives the buffer
+        c.prepare(str);
+        str += W(u"XY");
+        EXPECT_EQ(TextToZero(str), c.pszToZero);
+        EXPECT_EQ(str.GetLength(), c.dwLength);
+        EXPECT_TRUE(HoldsInvariants(str));
+    }
+}
+
+// A long run of appends with zeros stored now and then, by every means,
+// against a model that reads the whole text for its first zero at each
+// append, as the operation is defined. References are written only until
+// the buffer moves.
+TEST(AppendText, RunsAgreeWithReadingTheWholeText) {
+    for (unsigned uSeed = 1; uSeed <= 20; ++uSeed) {
+        SCOPED_TRACE(uSeed);
+        unsigned uState = uSeed;
+        auto next = [&uState](unsigned uRange) {
+            uState = uState * 1103515245u + 12345u;
+            return (uState >> 8) % uRange;
+        };
+        Probe str;
+        std::u16string model;
+        struct Held {
+            unsigned short *pUnit;
+            DWORD dwIndex;
+            DWORD dwCapacity;
+        };
+        std::vector<Held> held;
+        for (int nStep = 0; nStep < 3000 && !HasFailure(); ++nStep) {
+            switch (next(8)) {
+                case 0:
+                case 1:
+                case 2: {
+                    std::u16string text(next(20), u'x');
+                    for (char16_t &w : text) w = char16_t(u'a' + next(26));
+                    size_t nZero = model.find(u'\0');
+                    if (nZero == std::u16string::npos) nZero = model.size();
+                    str += W(text.c_str());
+                    // Behind a zero inside the text, what lies between the
+                    // appended text and the new length is not fixed.
+                    const std::u16string got = Text(str);
+                    ASSERT_EQ(got.size(), model.size() + text.size());
+                    ASSERT_EQ(got.substr(0, nZero + text.size()), model.substr(0, nZero) + text);
+                    model = got;
+                    break;
+                }
+                case 3:
+                    str += static_cast<unsigned short>(next(4) ? u'a' + next(26) : 0);
+                    model += char16_t(Text(str).back());
+                    break;
+                case 4:
+                    if (!model.empty()) {
+                        const DWORD dwAt = DWORD(next(DWORD(model.size())));
+                        str.SetAt(0, dwAt);
+                        model[dwAt] = 0;
+                    }
+                    break;
+                case 5:
+                    if (!model.empty()) {
+                        const DWORD dwAt = DWORD(next(DWORD(model.size())));
+                        held.push_back({&str[dwAt], dwAt, str.dwCapacity});
+                    }
+                    break;
+                case 6:
+                    // A reference written while it still reaches the buffer.
+                    if (!held.empty()) {
+                        const Held h = held[next(DWORD(held.size()))];
+                        if (h.dwCapacity == str.dwCapacity && h.dwIndex < model.size()) {
+                            *h.pUnit = next(2) ? 0 : u'R';
+                            model[h.dwIndex] = *h.pUnit;
+                        }
+                    }
+                    break;
+                case 7:
+                    if (next(8) == 0) {
+                        str.Empty();
+                        model.clear();
+                    }
+                    break;
+            }
+            ASSERT_EQ(Text(str), model);
+            ASSERT_TRUE(HoldsInvariants(str));
+        }
+    }
 }
 
 TEST(AppendCharacter, StoresAnyUnitIncludingZero) {

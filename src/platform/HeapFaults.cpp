@@ -1,14 +1,10 @@
+// The heap fault injector's state: per thread, so that the allocations of
+// other threads never consume a fault that a test armed for its own call.
 #include "HeapFaults.h"
-
-#include <new>
-
-#include "KeepLastError.h"
 
 namespace MuPlatform {
 
 namespace {
-// Per thread, so that the allocations of other threads never consume a
-// fault that a test armed for its own call.
 thread_local unsigned long t_ulCountdown = 0;
 thread_local unsigned long t_ulRequests = 0;
 thread_local long t_lLiveBlocks = 0;
@@ -27,23 +23,5 @@ unsigned long HeapRequests() noexcept { return t_ulRequests; }
 long HeapLiveBlocks() noexcept { return t_lLiveBlocks; }
 
 void HeapCountBlock(long lDelta) noexcept { t_lLiveBlocks += lDelta; }
-
-char *NewNarrowBuffer(size_t cbSize) {
-    {
-        KeepLastError keep;
-        if (HeapFaultDue()) throw std::bad_alloc();
-    }
-    char *pszNarrow = new char[cbSize];
-    KeepLastError keep;
-    HeapCountBlock(1);
-    return pszNarrow;
-}
-
-void DeleteNarrowBuffer(char *pszNarrow) noexcept {
-    if (!pszNarrow) return;
-    KeepLastError keep;
-    HeapCountBlock(-1);
-    delete[] pszNarrow;
-}
 
 }  // namespace MuPlatform

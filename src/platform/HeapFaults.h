@@ -1,11 +1,11 @@
-// Fault injection for the heap, shared by both platform implementations.
+// Fault injection for the heap, in the test build of the library only.
 //
 // A test arms the injector with k: the k-th next allocation or reallocation
-// made by the calling thread fails, once. The shipped library carries the
-// check but no way to arm it; only the test build exports the switch. The
-// narrow buffer of a string, which the language's allocation operator gives,
-// is asked for here too, so that every allocation of the library can fail
-// on request and be counted.
+// made by the calling thread fails, once. The heap (posix/Heap.cpp,
+// win32/Heap.cpp) and the narrow buffer (NarrowBuffer.cpp) are compiled a
+// second time for the test build, with MUSTRING_TEST_BUILD, to ask it and
+// to count the blocks; in the shipped library the hooks below are empty and
+// vanish.
 #ifndef MU_HEAP_FAULTS_H
 #define MU_HEAP_FAULTS_H
 
@@ -13,19 +13,19 @@
 
 namespace MuPlatform {
 
+#if defined(MUSTRING_TEST_BUILD)
 // true when this request must fail; counts the request either way.
 bool HeapFaultDue() noexcept;
+void HeapCountBlock(long lDelta) noexcept;
 void HeapFaultArm(unsigned long ulNth) noexcept;
 // Requests (allocations and reallocations) made by this thread so far.
 unsigned long HeapRequests() noexcept;
 // Blocks handed out and not yet released, by this thread's calls.
 long HeapLiveBlocks() noexcept;
-void HeapCountBlock(long lDelta) noexcept;
-
-// The narrow buffer: new char[cbSize], or std::bad_alloc, also when a fault
-// is due; released with delete[]. Both leave the last-error code alone.
-char *NewNarrowBuffer(size_t cbSize);
-void DeleteNarrowBuffer(char *pszNarrow) noexcept;
+#else
+inline bool HeapFaultDue() noexcept { return false; }
+inline void HeapCountBlock(long) noexcept {}
+#endif
 
 }  // namespace MuPlatform
 

@@ -17,12 +17,19 @@ namespace MuPlatform {
 
 // The general-purpose heap (HeapAlloc/HeapReAlloc/HeapFree on the process
 // heap; malloc/realloc/free elsewhere). HeapReAllocate keeps the block and
-// returns null when it cannot grow it. Every allocation and reallocation
-// first asks the fault injector (HeapFaults.h), so tests reach the paths
-// of an exhausted heap for real.
+// returns null when it cannot grow it. In the test build every allocation
+// and reallocation first asks the fault injector (HeapFaults.h), so tests
+// reach the paths of an exhausted heap for real; the shipped library goes
+// straight to the system's heap.
 void *HeapAllocate(size_t cbSize) noexcept;
 void *HeapReAllocate(void *pBlock, size_t cbSize) noexcept;
 void HeapRelease(void *pBlock) noexcept;
+
+// The narrow buffer of a string: new char[cbSize], or std::bad_alloc (also
+// when the test build's injector says so); released with delete[]. Both
+// leave the last-error code alone.
+char *NewNarrowBuffer(size_t cbSize);
+void DeleteNarrowBuffer(char *pszNarrow) noexcept;
 
 // Character typing (GetStringTypeW with CT_CTYPE1): true when the system
 // classes the code unit as space (C1_SPACE). Answers for every unit as the

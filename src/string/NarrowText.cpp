@@ -6,7 +6,6 @@
 #include "CMuString.h"
 #include "StringState.h"
 #include "TextScan.h"
-#include "platform/HeapFaults.h"
 #include "platform/MuPlatform.h"
 
 using MuString::kMaxCapacity;

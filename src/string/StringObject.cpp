@@ -5,7 +5,6 @@
 #include "CMuString.h"
 #include "StringState.h"
 #include "TextScan.h"
-#include "platform/HeapFaults.h"
 #include "platform/MuPlatform.h"
 
 using MuString::kMaxCapacity;
@@ -72,7 +71,7 @@ CMuString::CMuString(const unsigned short *pszText)
 
 CMuString::~CMuString() {
     MuPlatform::HeapRelease(pszBuffer);
-    MuPlatform::DeleteNarrowBuffer(pszNarrow);
+    if (pszNarrow) MuPlatform::DeleteNarrowBuffer(pszNarrow);
 }
 
 CMuString &CMuString::operator=(const CMuString &strOther) {

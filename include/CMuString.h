@@ -365,7 +365,8 @@ inline DWORD CMuString::GetLength() const { return dwLength; }
 
 inline CMuString &CMuString::operator+=(unsigned short wChar) {
     // In 64 bits: a length that a derived class set wrongly takes the
-    // library's checked path, never a write out of the buffer.
+    // library's checked path, never a write out of the buffer; so does an
+    // object without a buffer (capacity 0).
     if (static_cast<unsigned long long>(dwLength) + 1 >= dwCapacity) return AppendUnit(wChar);
     pszBuffer[dwLength] = wChar;
     pszBuffer[dwLength + 1] = 0;
@@ -380,19 +381,18 @@ inline CMuString &CMuString::operator+=(unsigned short wChar) {
 
 inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
     // A short text, outside this string, going behind a text that holds no
-    // zero, into a buffer with room for the longest short text: it is
-    // copied as it is measured (what lies beyond the terminator is no part
-    // of the text, so a text found too long leaves nothing behind).
+    // zero, into a buffer with room for it.
     const DWORD kShort = 16;
-    if (!pszText || recZeros.Bound() < dwLength ||
-        static_cast<unsigned long long>(dwLength) + kShort >= dwCapacity ||
-        (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
+    if (!pszText || recZeros.Bound() < dwLength || (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
+        return AppendText(pszText);
+    DWORD cText = 0;
+    while (cText < kShort && pszText[cText]) ++cText;
+    // In 64 bits: a length that a derived class set wrongly takes the
+    // library's checked path, never a write out of the buffer.
+    if (cText == kShort || static_cast<unsigned long long>(dwLength) + cText >= dwCapacity)
         return AppendText(pszText);
     unsigned short *pszEnd = pszBuffer + dwLength;
-    DWORD cText = 0;
-    for (unsigned short wUnit; cText < kShort && (wUnit = pszText[cText]) != 0; ++cText)
-        pszEnd[cText] = wUnit;
-    if (cText == kShort) return AppendText(pszText);
+    for (DWORD i = 0; i < cText; ++i) pszEnd[i] = pszText[i];
     pszEnd[cText] = 0;
     dwLength += cText;
     recZeros.dwZeroFree = dwLength;

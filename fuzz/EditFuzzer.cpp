@@ -455,13 +455,20 @@ void RunProgram(MuFuzz::Input &input) {
                     m += text.text;
                 } else {
                     // Behind the first zero; the units after the appended text
-                    // up to the new length are not fixed.
-                    const Model got = Text(s);
-                    EXPECT_MODEL(bFailed || (got.size() == m.size() + text.text.size() &&
-                                             got.substr(0, nZero + text.text.size()) ==
-                                                 m.substr(0, nZero) + text.text),
-                                 pszName, MuFuzz::Escape(got));
-                    if (!bFailed) m = got;
+                    // and its terminator, up to the new length, are not fixed
+                    // (a growth may leave them uninitialised): they are set
+                    // to '?' in both before the comparison.
+                    if (bFailed) break;
+                    const size_t cLength = MuFuzz::FieldsOf(s).dwLength;
+                    EXPECT_MODEL(cLength == m.size() + text.text.size() &&
+                                     MuFuzz::TextToZero(s) == m.substr(0, nZero) + text.text,
+                                 pszName, MuFuzz::Escape(MuFuzz::TextToZero(s)));
+                    m = m.substr(0, nZero) + text.text;
+                    m += u'\0';
+                    while (m.size() < cLength) {
+                        s.SetAt(u'?', static_cast<DWORD>(m.size()));
+                        m += u'?';
+                    }
                 }
                 break;
             }

@@ -152,11 +152,16 @@ TEST(AppendText, RunsAgreeWithReadingTheWholeText) {
                     if (nZero == std::u16string::npos) nZero = model.size();
                     str += W(text.c_str());
                     // Behind a zero inside the text, what lies between the
-                    // appended text and the new length is not fixed.
-                    const std::u16string got = Text(str);
-                    ASSERT_EQ(got.size(), model.size() + text.size());
-                    ASSERT_EQ(got.substr(0, nZero + text.size()), model.substr(0, nZero) + text);
-                    model = got;
+                    // appended text and the new length is not fixed (it may
+                    // be memory the growth left uninitialised): the run
+                    // sets it to '?' in both before comparing.
+                    ASSERT_EQ(str.GetLength(), model.size() + text.size());
+                    model = model.substr(0, nZero) + text;
+                    if (nZero + text.size() < str.GetLength()) model += u'\0';
+                    while (model.size() < str.GetLength()) {
+                        str.SetAt(u'?', DWORD(model.size()));
+                        model += u'?';
+                    }
                     break;
                 }
                 case 3:

@@ -4,6 +4,7 @@
 #define CMU_STRING_H
 
 #include <stdarg.h>
+#include <string.h>
 
 #include "MuPlatformTypes.h"
 
@@ -298,6 +299,9 @@ public:
     /// not lie inside this string's buffer.
     CMuString &operator+=(const unsigned short *pszText);
     CMuString &operator+=(unsigned short wChar);
+    /// Another string's text, as read up to its first zero unit: the same
+    /// as appending its text pointer, without measuring it again.
+    CMuString &operator+=(const CMuString &strText);
     ///@}
     ///@{
     /// A new string: this text followed by the argument; this one is
@@ -395,6 +399,21 @@ inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
     for (DWORD i = 0; i < cText; ++i) pszEnd[i] = pszText[i];
     pszEnd[cText] = 0;
     dwLength += cText;
+    recZeros.dwZeroFree = dwLength;
+    MuStoreLastError(ERROR_SUCCESS);
+    return *this;
+}
+
+inline CMuString &CMuString::operator+=(const CMuString &strText) {
+    // Its length is its text's when its record rules out a zero below it.
+    if (&strText == this || !strText.pszBuffer || strText.recZeros.Bound() < strText.dwLength)
+        return *this += strText.pszBuffer ? strText.pszBuffer : reinterpret_cast<const unsigned short *>(u"");
+    const DWORD cText = strText.dwLength;
+    if (recZeros.Bound() < dwLength || static_cast<unsigned long long>(dwLength) + cText >= dwCapacity)
+        return AppendText(strText.pszBuffer);
+    memcpy(pszBuffer + dwLength, strText.pszBuffer, size_t(cText) * sizeof(unsigned short));
+    dwLength += cText;
+    pszBuffer[dwLength] = 0;
     recZeros.dwZeroFree = dwLength;
     MuStoreLastError(ERROR_SUCCESS);
     return *this;

@@ -204,6 +204,45 @@ TEST(AppendText, RunsAgreeWithReadingTheWholeText) {
     }
 }
 
+// Appending a string is appending its text pointer: up to its first zero,
+// however that zero was stored, and its own text twice.
+TEST(AppendString, SameAsAppendingItsText) {
+    struct Case {
+        const char *pszName;
+        void (*prepare)(Probe &strOther);
+    } cases[] = {
+        {"plain", [](Probe &) {}},
+        {"zero by SetAt", [](Probe &strOther) { strOther.SetAt(0, 1); }},
+        {"zero through a reference", [](Probe &strOther) { strOther[DWORD(2)] = 0; }},
+        {"reference kept, not written", [](Probe &strOther) { (void)strOther[DWORD(2)]; }},
+        {"emptied", [](Probe &strOther) { strOther.Empty(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Probe strOther(W(u"wxyz"));
+        c.prepare(strOther);
+        Probe strByString(W(u"ab")), strByText(W(u"ab"));
+        SetLastError(kUntouched);
+        strByString += static_cast<const CMuString &>(strOther);
+        EXPECT_EQ(GetLastError(), 0u);
+        strByText += static_cast<const unsigned short *>(strOther);
+        EXPECT_EQ(Text(strByString), Text(strByText));
+        EXPECT_EQ(strByString.dwCapacity, strByText.dwCapacity);
+        EXPECT_TRUE(HoldsInvariants(strByString));
+    }
+    Probe str(W(u"abc"));
+    str += static_cast<const CMuString &>(str);
+    EXPECT_EQ(Text(str), u"abcabc");
+    // An object without a buffer reads as the empty text.
+    MuTestFailAllocation(1);
+    const Probe strNone;
+    MuTestFailAllocation(0);
+    ASSERT_EQ(strNone.pszBuffer, nullptr);
+    str += static_cast<const CMuString &>(strNone);
+    EXPECT_EQ(Text(str), u"abcabc");
+    EXPECT_EQ(GetLastError(), 0u);
+}
+
 TEST(AppendCharacter, StoresAnyUnitIncludingZero) {
     Probe str(W(u"abc"));
     SetLastError(kUntouched);

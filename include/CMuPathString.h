@@ -163,6 +163,46 @@ public:
     int IsURL() const;
     int MatchSpec(const unsigned short *pszSpec) const;
     ///@}
+
+    ///@{
+    /// The members above that take 16-bit text, for `u"..."`, `L"..."`
+    /// (where wchar_t has 16 bits) and `nullptr`, as in CMuString.
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    CMuPathString(T pszText) : CMuPathString(MuStringDetail::Text(pszText)) {}
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int AddExtension(T pszExtension) {
+        return AddExtension(MuStringDetail::Text(pszExtension));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int RenameExtension(T pszExtension) {
+        return RenameExtension(MuStringDetail::Text(pszExtension));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int Append(T pszComponent) {
+        return Append(MuStringDetail::Text(pszComponent));
+    }
+    template <typename A, typename B, MuStringDetail::IfLiterals<A, B> = 0>
+    CMuPathString RelativePathTo(A pszFrom, int bFromIsDirectory, B pszTo, int bToIsDirectory) {
+        return RelativePathTo(MuStringDetail::Text(pszFrom), bFromIsDirectory, MuStringDetail::Text(pszTo),
+                              bToIsDirectory);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int IsContentType(T pszContentType) const {
+        return IsContentType(MuStringDetail::Text(pszContentType));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int IsPrefix(T pszPrefix) const {
+        return IsPrefix(MuStringDetail::Text(pszPrefix));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int IsSameRoot(T pszOtherPath) const {
+        return IsSameRoot(MuStringDetail::Text(pszOtherPath));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int MatchSpec(T pszSpec) const {
+        return MatchSpec(MuStringDetail::Text(pszSpec));
+    }
+    ///@}
 };
 
 #endif  // CMU_PATH_STRING_H

@@ -4,11 +4,60 @@
 #define CMU_STRING_H
 
 #include <stdarg.h>
+#include <stddef.h>
 #include <string.h>
+
+#include <type_traits>
 
 #include "MuPlatformTypes.h"
 
 namespace MuStringDetail {
+
+/// The text pointers that plain literals give, which every member taking
+/// 16-bit text also accepts: `u"..."` everywhere, `L"..."` where wchar_t
+/// has 16 bits (Windows, or -fshort-wchar), and `nullptr`. The members
+/// that take them are templates, so that they never compete with the
+/// exported members for an `unsigned short` pointer, a character or 0.
+template <typename T>
+struct IsLiteralText : std::false_type {};
+template <>
+struct IsLiteralText<const char16_t *> : std::true_type {};
+template <>
+struct IsLiteralText<char16_t *> : std::true_type {};
+template <>
+struct IsLiteralText<const wchar_t *> : std::true_type {};
+template <>
+struct IsLiteralText<wchar_t *> : std::true_type {};
+template <>
+struct IsLiteralText<std::nullptr_t> : std::true_type {};
+
+template <typename T>
+struct IsText : IsLiteralText<T> {};
+template <>
+struct IsText<const unsigned short *> : std::true_type {};
+template <>
+struct IsText<unsigned short *> : std::true_type {};
+
+/// One text argument that a literal gives.
+template <typename T>
+using IfLiteral = typename std::enable_if<IsLiteralText<T>::value, int>::type;
+/// Two text arguments, at least one of them a literal's.
+template <typename A, typename B>
+using IfLiterals = typename std::enable_if<
+    IsText<A>::value && IsText<B>::value && (IsLiteralText<A>::value || IsLiteralText<B>::value), int>::type;
+
+inline const unsigned short *Text(const unsigned short *pszText) { return pszText; }
+inline const unsigned short *Text(const char16_t *pszText) {
+    return reinterpret_cast<const unsigned short *>(pszText);
+}
+inline const unsigned short *Text(std::nullptr_t) { return nullptr; }
+template <typename Wide, typename = typename std::enable_if<std::is_same<Wide, wchar_t>::value>::type>
+inline const unsigned short *Text(const Wide *pszText) {
+    static_assert(
+        sizeof(Wide) == 2,
+        "CMuString takes 16-bit text, and wchar_t has 32 bits here: write u\"...\" instead of L\"...\"");
+    return reinterpret_cast<const unsigned short *>(pszText);
+}
 
 /// Where a string's first zero unit can be, so that `+=` finds the end of
 /// the text without reading it. Units below #dwZeroFree hold no zero,
@@ -311,6 +360,118 @@ public:
     /// lie inside this string.
     CMuString operator+(const unsigned short *pszText) const;
     CMuString operator+(unsigned short wChar) const;
+    ///@}
+
+    ///@{
+    /// The members above that take 16-bit text, for `u"..."`, `L"..."`
+    /// (where wchar_t has 16 bits) and `nullptr`: the same calls, with the
+    /// same results.
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    CMuString(T pszText) : CMuString(MuStringDetail::Text(pszText)) {}
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    CMuString &operator=(T pszText) {
+        return *this = MuStringDetail::Text(pszText);
+    }
+    template <typename T, typename... Arguments, MuStringDetail::IfLiteral<T> = 0>
+    int Format(T pszFormat, Arguments... arguments) {
+        return Format(MuStringDetail::Text(pszFormat), arguments...);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int FormatV(T pszFormat, va_list listArguments) {
+        return FormatV(MuStringDetail::Text(pszFormat), listArguments);
+    }
+    template <typename T, typename... Arguments, MuStringDetail::IfLiteral<T> = 0>
+    int AppendFormat(T pszFormat, Arguments... arguments) {
+        return AppendFormat(MuStringDetail::Text(pszFormat), arguments...);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int AppendFormatV(T pszFormat, va_list listArguments) {
+        return AppendFormatV(MuStringDetail::Text(pszFormat), listArguments);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int Find(T pszText, DWORD *pdwIndex, DWORD dwStart) const {
+        return Find(MuStringDetail::Text(pszText), pdwIndex, dwStart);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int FindOneOf(T pszSet, DWORD *pdwIndex, DWORD dwStart) const {
+        return FindOneOf(MuStringDetail::Text(pszSet), pdwIndex, dwStart);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int ReverseFindOneOf(T pszSet, DWORD *pdwIndex) const {
+        return ReverseFindOneOf(MuStringDetail::Text(pszSet), pdwIndex);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    DWORD GetNbOccurrences(T pszText) const {
+        return GetNbOccurrences(MuStringDetail::Text(pszText));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int ExtractToken(T pszDelimiters, CMuString &strToken) {
+        return ExtractToken(MuStringDetail::Text(pszDelimiters), strToken);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int GetToken(T pszDelimiters, CMuString &strToken, DWORD *pdwPosition) {
+        return GetToken(MuStringDetail::Text(pszDelimiters), strToken, pdwPosition);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int GetToken(T pszDelimiters, CMuString &strToken, DWORD dwTokenNumber) {
+        return GetToken(MuStringDetail::Text(pszDelimiters), strToken, dwTokenNumber);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    void TrimLeft(T pszSet) {
+        TrimLeft(MuStringDetail::Text(pszSet));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    void TrimRight(T pszSet) {
+        TrimRight(MuStringDetail::Text(pszSet));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int Insert(T pszText, DWORD dwPosition) {
+        return Insert(MuStringDetail::Text(pszText), dwPosition);
+    }
+    template <typename A, typename B, MuStringDetail::IfLiterals<A, B> = 0>
+    int Replace(A pszOld, B pszNew) {
+        return Replace(MuStringDetail::Text(pszOld), MuStringDetail::Text(pszNew));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int Compare(T pszText) const {
+        return Compare(MuStringDetail::Text(pszText));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    int CompareNoCase(T pszText) const {
+        return CompareNoCase(MuStringDetail::Text(pszText));
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    bool operator<(T pszText) const {
+        return *this < MuStringDetail::Text(pszText);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    bool operator<=(T pszText) const {
+        return *this <= MuStringDetail::Text(pszText);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    bool operator>(T pszText) const {
+        return *this > MuStringDetail::Text(pszText);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    bool operator>=(T pszText) const {
+        return *this >= MuStringDetail::Text(pszText);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    bool operator==(T pszText) const {
+        return *this == MuStringDetail::Text(pszText);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    bool operator!=(T pszText) const {
+        return *this != MuStringDetail::Text(pszText);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    CMuString &operator+=(T pszText) {
+        return *this += MuStringDetail::Text(pszText);
+    }
+    template <typename T, MuStringDetail::IfLiteral<T> = 0>
+    CMuString operator+(T pszText) const {
+        return *this + MuStringDetail::Text(pszText);
+    }
     ///@}
 
 protected:

@@ -39,12 +39,9 @@ const MuFormat::Locale kCurrentLocale = {DecimalPoint, BytesAreUnits};
 }  // namespace
 
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
-                     va_list listArguments) noexcept {
-    va_list listCopy;
-    va_copy(listCopy, listArguments);
-    MuFormat::Arguments args(&listCopy);
+                     va_list *pArguments) noexcept {
+    MuFormat::Arguments args(pArguments);
     const long long llMeasure = MuFormat::Format(pszBuffer, cCapacity, pszFormat, args, kCurrentLocale);
-    va_end(listCopy);
     if (llMeasure == MuFormat::kRejected) return kFormatRejected;
     if (llMeasure == MuFormat::kTooLong) return kFormatTooLong;
     return llMeasure;

@@ -60,7 +60,7 @@ void __cdecl ReturnFromInvalidParameter(const wchar_t *, const wchar_t *, const 
 }  // namespace
 
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
-                     va_list listArguments) noexcept {
+                     va_list *pArguments) noexcept {
     const Runtime &ucrt = Ucrt();
     if (cCapacity) pszBuffer[0] = 0;
     if (!ucrt.pPrint) {
@@ -71,7 +71,8 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     const ParameterHandler pPrevious = ucrt.pSetThreadHandler(ReturnFromInvalidParameter);
     // _vscwprintf: the measure, with the standard snprintf behaviour and no
     // buffer. The va_list is a pointer passed by value: both calls read the
-    // arguments from the start.
+    // arguments from the start, and the caller's list does not move.
+    const va_list listArguments = *pArguments;
     *ucrt.pErrno() = 0;
     const int nMeasure = ucrt.pPrint(kLegacyWideSpecifiers | kStandardRounding | kStandardSnprintf, nullptr,
                                      0, reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);

@@ -66,6 +66,12 @@ private:
 long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
                  const Locale &locale) noexcept;
 
+// Format without the shortcuts that write plain directives (a type right
+// behind the '%') in place: the reference that they must match unit for
+// unit, in the buffer and in the measure.
+long long FormatGeneral(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
+                        const Locale &locale) noexcept;
+
 }  // namespace MuFormat
 
 #endif  // MU_FORMAT_ENGINE_H

@@ -40,7 +40,8 @@ MU_FORMAT_INLINE void PutField(Output &out, size_t cUnits, Write write) {
 
 MU_FORMAT_INLINE void PutSigned(Output &out, int32_t nValue) {
     const bool bNegative = nValue < 0;
-    const uint32_t uMagnitude = bNegative ? 0u - static_cast<uint32_t>(nValue) : static_cast<uint32_t>(nValue);
+    const uint32_t uMagnitude =
+        bNegative ? 0u - static_cast<uint32_t>(nValue) : static_cast<uint32_t>(nValue);
     const size_t cDigits = DecimalLength(uMagnitude);
     const size_t cSign = bNegative ? 1 : 0;
     PutField(out, cSign + cDigits, [&](Unit *p) {

@@ -59,7 +59,6 @@ inline void PutFour(Unit *p, uint32_t uValue) {
 
 }  // namespace UnitDigits
 
-
 // Decimal digits of ullValue (1 for 0): the bit length gives the count or
 // one less, and one comparison settles which.
 inline size_t DecimalLength(uint64_t ullValue) {

@@ -52,14 +52,20 @@ int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszForma
     if (cMeasure < kScratchUnits) {
         // A plain loop: short copies are the common case, and an inlined
         // block move starts slowly.
-        size_t i = 0;
-        for (; i + 4 <= cMeasure + 1; i += 4) {
-            pszOut[i] = szScratch[i];
-            pszOut[i + 1] = szScratch[i + 1];
-            pszOut[i + 2] = szScratch[i + 2];
-            pszOut[i + 3] = szScratch[i + 3];
+        const size_t cUnits = cMeasure + 1;
+        if (cUnits >= 8) {
+            const size_t cLast = cUnits - 8;
+            for (size_t i = 0; i < cLast; i += 8) memcpy(pszOut + i, szScratch + i, 16);
+            memcpy(pszOut + cLast, szScratch + cLast, 16);
+        } else if (cUnits >= 4) {
+            memcpy(pszOut, szScratch, 8);
+            memcpy(pszOut + cUnits - 4, szScratch + cUnits - 4, 8);
+        } else if (cUnits >= 2) {
+            memcpy(pszOut, szScratch, 4);
+            memcpy(pszOut + cUnits - 2, szScratch + cUnits - 2, 4);
+        } else {
+            pszOut[0] = szScratch[0];
         }
-        for (; i <= cMeasure; ++i) pszOut[i] = szScratch[i];
     } else {
         const long long llWritten =
             MuPlatform::FormatWide(pszOut, target.dwCapacity - dwStart, pszFormat, pWrite);

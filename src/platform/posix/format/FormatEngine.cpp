@@ -148,9 +148,11 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocal
     }
 }
 
-// The engine, with or without the shortcuts for plain directives.
+// The engine, with or without the shortcuts for plain directives; inlined
+// into each entry point, so that the arguments of a va_list stay local.
 template <bool bShortcuts>
-long long Run(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args, const Locale &locale) {
+inline __attribute__((always_inline)) long long Run(Unit *pBuffer, size_t cCapacity, const Unit *pFormat,
+                                                    Arguments &args, const Locale &locale) {
     Output out(pBuffer, cCapacity);
     LazyLocale lazyLocale(locale);
     if (!pFormat) {
@@ -190,6 +192,12 @@ long long Run(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &a
 
 long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
                  const Locale &locale) noexcept {
+    return Run<true>(pBuffer, cCapacity, pFormat, args, locale);
+}
+
+long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, va_list *pList,
+                 const Locale &locale) noexcept {
+    Arguments args(pList);
     return Run<true>(pBuffer, cCapacity, pFormat, args, locale);
 }
 

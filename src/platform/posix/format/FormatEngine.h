@@ -65,6 +65,9 @@ private:
 
 long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
                  const Locale &locale) noexcept;
+// The same over a started va_list, which it advances.
+long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, va_list *pList,
+                 const Locale &locale) noexcept;
 
 // Format without the shortcuts that write plain directives (a type right
 // behind the '%') in place: the reference that they must match unit for

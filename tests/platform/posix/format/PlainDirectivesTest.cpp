@@ -191,7 +191,8 @@ struct Outcome {
     std::u16string strBuffer;  // every unit of it, past the terminator too
 };
 
-template <typename Engine>
+typedef long long (*Engine)(Unit *, size_t, const Unit *, MuFormat::Arguments &, const MuFormat::Locale &);
+
 Outcome Format(Engine engine, const std::u16string &format, const std::vector<uint64_t> &slots,
                size_t cCapacity, const MuFormat::Locale &locale) {
     Outcome run;

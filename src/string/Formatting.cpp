@@ -50,21 +50,17 @@ int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszForma
     unsigned short *pszOut = target.pszBuffer + dwStart;
     const size_t cMeasure = static_cast<size_t>(llMeasure);
     if (cMeasure < kScratchUnits) {
-        // A plain loop: short copies are the common case, and an inlined
-        // block move starts slowly.
+        // Short copies are the common case. From 8 units on, blocks of 8
+        // (the last one overlapping); below that, unit by unit: a wider
+        // load of units that the engine has just stored one or two at a
+        // time waits for those stores, which costs more than the loop.
         const size_t cUnits = cMeasure + 1;
         if (cUnits >= 8) {
             const size_t cLast = cUnits - 8;
             for (size_t i = 0; i < cLast; i += 8) memcpy(pszOut + i, szScratch + i, 16);
             memcpy(pszOut + cLast, szScratch + cLast, 16);
-        } else if (cUnits >= 4) {
-            memcpy(pszOut, szScratch, 8);
-            memcpy(pszOut + cUnits - 4, szScratch + cUnits - 4, 8);
-        } else if (cUnits >= 2) {
-            memcpy(pszOut, szScratch, 4);
-            memcpy(pszOut + cUnits - 2, szScratch + cUnits - 2, 4);
         } else {
-            pszOut[0] = szScratch[0];
+            for (size_t i = 0; i < cUnits; ++i) pszOut[i] = szScratch[i];
         }
     } else {
         const long long llWritten =

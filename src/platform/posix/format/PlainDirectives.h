@@ -4,8 +4,8 @@
 // Their output must be the general engine's unit for unit (FormatGeneral
 // is the reference, and PlainDirectivesTest compares the two).
 //
-// The integers are inline, so that the engine's loop keeps its output in
-// registers for the commonest directives.
+// The integers are inlined into the engine's loop: a call for each would
+// cost about as much as writing their digits.
 #ifndef MU_FORMAT_PLAIN_DIRECTIVES_H
 #define MU_FORMAT_PLAIN_DIRECTIVES_H
 
@@ -13,9 +13,9 @@
 #include "Output.h"
 #include "UnitDigits.h"
 
-namespace MuFormat {
-
 #define MU_FORMAT_INLINE inline __attribute__((always_inline))
+
+namespace MuFormat {
 
 namespace Plain {
 

@@ -33,7 +33,7 @@ uint64_t BitsOf(double d) {
 }
 
 // Builds random formats and the slots of their arguments. The texts that
-// %s points to live as long as the generator.
+// %s points to live until the next case is built.
 class Cases {
 public:
     explicit Cases(uint32_t uSeed) : m_random(uSeed) {}

@@ -29,7 +29,9 @@ struct Target {
 template <typename GrowFn>
 int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszFormat, va_list *pMeasure,
              va_list *pWrite, GrowFn grow) {
-    unsigned short szScratch[kScratchUnits];
+    // One unit more than it is said to hold: a runtime that rejects the
+    // format in its write may store a terminator there (wine does).
+    unsigned short szScratch[kScratchUnits + 1];
     const long long llMeasure = MuPlatform::FormatWide(szScratch, kScratchUnits, pszFormat, pMeasure);
     if (llMeasure == MuPlatform::kFormatRejected) {
         SetLastError(ERROR_INVALID_PARAMETER);

@@ -84,9 +84,11 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     } else if (size_t(nMeasure) < cCapacity) {
         // vswprintf_s. It checks the format again, which wine's measure does
         // not do: a directive that only the write rejects is rejected here.
+        // Given the room the output takes and no more: wine's rejection also
+        // stores a terminator one unit past the room it was given.
         const int nWritten = ucrt.pPrintSecure(
-            kLegacyWideSpecifiers | kStandardRounding, reinterpret_cast<wchar_t *>(pszBuffer), cCapacity,
-            reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);
+            kLegacyWideSpecifiers | kStandardRounding, reinterpret_cast<wchar_t *>(pszBuffer),
+            size_t(nMeasure) + 1, reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);
         if (nWritten != nMeasure) {
             pszBuffer[0] = 0;
             llResult = kFormatRejected;

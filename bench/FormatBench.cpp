@@ -3,12 +3,17 @@
 // widening into a char16_t buffer, and (when Qt is there) QString::asprintf,
 // over the same values. Each reports values per second; the ratio of those
 // is the comparison (CMuString must be at least as fast as the best).
+// Long output (wide fields, long text) reports units per second, next to
+// filling or copying as many units.
 #include <CMuString.h>
 #include <benchmark/benchmark.h>
+#include <string.h>
 #include <wchar.h>
 
 #include <charconv>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #ifdef MUSTRING_BENCH_QT
@@ -133,6 +138,118 @@ void BM_Double_ToCharsWiden(benchmark::State &state) {
     }
     Finish<double>(state);
 }
+
+// --- long output: padding and text, in units per second ---
+//
+// A width pads at the speed of memory: "%*s" and "%*d" with the width as
+// the argument, "%1000000s" with it in the format, and "%s" of a long text,
+// into a string that already has the room (a reused string; the first
+// call, outside the timing, grows it). The floor is memset or memcpy of
+// as many bytes.
+
+void Units(benchmark::State &state, int64_t llUnits) {
+    state.SetItemsProcessed(int64_t(state.iterations()) * llUnits);
+}
+
+void BM_Pad_StarString(benchmark::State &state) {
+    const int nWidth = int(state.range(0));
+    CMuString str;
+    str.Format(reinterpret_cast<const unsigned short *>(u"%*s"), nWidth,
+               reinterpret_cast<const unsigned short *>(u"ab"));
+    for (auto _ : state) {
+        str.Format(reinterpret_cast<const unsigned short *>(u"%*s"), nWidth,
+                   reinterpret_cast<const unsigned short *>(u"ab"));
+        benchmark::DoNotOptimize(static_cast<const unsigned short *>(str));
+    }
+    Units(state, nWidth);
+}
+
+void BM_Pad_StarInt(benchmark::State &state) {
+    const int nWidth = int(state.range(0));
+    CMuString str;
+    str.Format(reinterpret_cast<const unsigned short *>(u"%*d"), nWidth, 42);
+    for (auto _ : state) {
+        str.Format(reinterpret_cast<const unsigned short *>(u"%*d"), nWidth, 42);
+        benchmark::DoNotOptimize(static_cast<const unsigned short *>(str));
+    }
+    Units(state, nWidth);
+}
+
+void BM_Pad_Million(benchmark::State &state) {
+    CMuString str;
+    str.Format(reinterpret_cast<const unsigned short *>(u"%1000000s"),
+               reinterpret_cast<const unsigned short *>(u"ab"));
+    for (auto _ : state) {
+        str.Format(reinterpret_cast<const unsigned short *>(u"%1000000s"),
+                   reinterpret_cast<const unsigned short *>(u"ab"));
+        benchmark::DoNotOptimize(static_cast<const unsigned short *>(str));
+    }
+    Units(state, 1000000);
+}
+
+void BM_Pad_Memset(benchmark::State &state) {
+    std::vector<char16_t> units(size_t(state.range(0)) + 1);
+    for (auto _ : state) {
+        memset(units.data(), ' ', size_t(state.range(0)) * sizeof(char16_t));
+        benchmark::ClobberMemory();
+    }
+    Units(state, state.range(0));
+}
+
+void BM_Text_Long(benchmark::State &state) {
+    const std::u16string text(size_t(state.range(0)), u'w');
+    CMuString str;
+    str.Format(reinterpret_cast<const unsigned short *>(u"%s"),
+               reinterpret_cast<const unsigned short *>(text.c_str()));
+    for (auto _ : state) {
+        str.Format(reinterpret_cast<const unsigned short *>(u"%s"),
+                   reinterpret_cast<const unsigned short *>(text.c_str()));
+        benchmark::DoNotOptimize(static_cast<const unsigned short *>(str));
+    }
+    Units(state, state.range(0));
+}
+
+void BM_Text_Memcpy(benchmark::State &state) {
+    const std::u16string text(size_t(state.range(0)), u'w');
+    std::vector<char16_t> units(text.size() + 1);
+    for (auto _ : state) {
+        memcpy(units.data(), text.c_str(), units.size() * sizeof(char16_t));
+        benchmark::ClobberMemory();
+    }
+    Units(state, state.range(0));
+}
+
+// A fresh string each time: the buffer is new memory, whose first touch
+// the system pays for (the cost of a width near 2^31), next to the same
+// fill of new memory.
+void BM_Pad_Fresh(benchmark::State &state) {
+    const int nWidth = int(state.range(0));
+    for (auto _ : state) {
+        CMuString str;
+        str.Format(reinterpret_cast<const unsigned short *>(u"%*d"), nWidth, 42);
+        benchmark::DoNotOptimize(static_cast<const unsigned short *>(str));
+    }
+    Units(state, nWidth);
+}
+
+void BM_Pad_FreshMemset(benchmark::State &state) {
+    const size_t cUnits = size_t(state.range(0));
+    for (auto _ : state) {
+        std::unique_ptr<char16_t[]> units(new char16_t[cUnits + 1]);
+        memset(units.get(), ' ', cUnits * sizeof(char16_t));
+        benchmark::DoNotOptimize(units.get());
+    }
+    Units(state, int64_t(cUnits));
+}
+
+BENCHMARK(BM_Pad_StarString)->Arg(1 << 10)->Arg(1 << 20)->Arg(1 << 24);
+BENCHMARK(BM_Pad_StarInt)->Arg(1 << 20)->Arg(1 << 24);
+BENCHMARK(BM_Pad_Million);
+BENCHMARK(BM_Pad_Memset)->Arg(1 << 20)->Arg(1 << 24);
+BENCHMARK(BM_Text_Long)->Arg(1 << 10)->Arg(1 << 20)->Arg(1 << 24);
+BENCHMARK(BM_Text_Memcpy)->Arg(1 << 20)->Arg(1 << 24);
+BENCHMARK(BM_Pad_Fresh)->Arg(1 << 25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pad_FreshMemset)->Arg(1 << 25)->Unit(benchmark::kMillisecond);
 
 #ifdef MUSTRING_BENCH_QT
 void BM_Int_QStringAsprintf(benchmark::State &state) {

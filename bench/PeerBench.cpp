@@ -24,7 +24,6 @@
 #include <QString>
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -645,7 +644,9 @@ void FormatDoubleMu(benchmark::State &state) {
 }
 
 // std::u16string has no formatting: std::to_chars, then widening, is what
-// its users write for the fastest result.
+// its users write for the fastest result. For %f that is to_chars in fixed
+// notation with six places (the same text; snprintf is several times
+// slower), so that the row shows the floor rather than the C library.
 void FormatIntStd(benchmark::State &state) {
     std::u16string s;
     int i = 0;
@@ -662,8 +663,8 @@ void FormatDoubleStd(benchmark::State &state) {
     int i = 0;
     for (auto _ : state) {
         char sz[64];
-        const int c = snprintf(sz, sizeof(sz), "%f", 3.14159 + (i++ & 255));
-        s.assign(sz, sz + c);
+        const auto r = std::to_chars(sz, sz + sizeof(sz), 3.14159 + (i++ & 255), std::chars_format::fixed, 6);
+        s.assign(sz, r.ptr);
         benchmark::DoNotOptimize(s.data());
     }
     Count(state, 1);

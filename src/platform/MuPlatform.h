@@ -103,13 +103,15 @@ DWORD SizeofResource(ModuleHandle hModule, ResourceHandle hResource) noexcept;
 // text (nothing at all when cCapacity is 0). It returns kFormatRejected for
 // a format that the runtime rejects (an invalid directive, %n, a null
 // format, narrow text that does not convert), leaving an empty text, and
-// kFormatTooLong when the output is longer than 2^31 - 1 units. Whether the
-// caller's list advances differs between platforms: pass a fresh copy
-// (va_copy) for each reading.
+// kFormatTooLong when the output is longer than 2^31 - 1 units. It reads
+// the arguments through *pArguments, which may advance (it does on POSIX,
+// where copying a list that was just started would wait for the stores
+// that started it): give each reading a list of its own, from va_start or
+// va_copy.
 const long long kFormatRejected = -1;
 const long long kFormatTooLong = -2;
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
-                     va_list listArguments) noexcept;
+                     va_list *pArguments) noexcept;
 // The shell's light-weight path functions (shlwapi, and the short-path
 // conversion that shell32 exports by ordinal 92), on zero-terminated 16-bit
 // text, with the Windows results: nonzero for yes or success, 0 for no or

@@ -1,13 +1,14 @@
 // Formatting: Format/FormatV replace the text, AppendFormat/AppendFormatV
 // extend it, with the output of the C runtime's wide formatted output.
 //
-// Each reading of the argument list works on its own copy. The first
-// reading formats into a scratch buffer on the stack, which also measures:
-// a short output (the usual case) is then copied in after Grow, so the
-// format is read once; a longer one is written again into the grown buffer.
-// Either way the object changes only once the measure has succeeded and the
-// room is there: a rejected format (87) or a failed growth (14) leaves the
-// text, the length and the capacity as they were.
+// Each reading of the arguments has a list of its own: the variadic forms
+// start two, the list forms copy theirs twice. The first reading formats
+// into a scratch buffer on the stack, which also measures: a short output
+// (the usual case) is then copied in after Grow, so the format is read
+// once; a longer one is written again into the grown buffer. Either way the
+// object changes only once the measure has succeeded and the room is there:
+// a rejected format (87) or a failed growth (14) leaves the text, the
+// length and the capacity as they were.
 #include <string.h>
 
 #include "CMuString.h"
@@ -22,17 +23,17 @@ struct Target {
     unsigned short *&pszBuffer;
     DWORD &dwCapacity;
     DWORD &dwLength;
+    MuStringDetail::ZeroRecord &recZeros;
 };
 
 // Formats at dwStart (0, or the length to append), growing through grow.
 template <typename GrowFn>
-int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszFormat, va_list listArguments,
-             GrowFn grow) {
-    unsigned short szScratch[kScratchUnits];
-    va_list listMeasure;
-    va_copy(listMeasure, listArguments);
-    const long long llMeasure = MuPlatform::FormatWide(szScratch, kScratchUnits, pszFormat, listMeasure);
-    va_end(listMeasure);
+int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszFormat, va_list *pMeasure,
+             va_list *pWrite, GrowFn grow) {
+    // One unit more than it is said to hold: a runtime that rejects the
+    // format in its write may store a terminator there (wine does).
+    unsigned short szScratch[kScratchUnits + 1];
+    const long long llMeasure = MuPlatform::FormatWide(szScratch, kScratchUnits, pszFormat, pMeasure);
     if (llMeasure == MuPlatform::kFormatRejected) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -49,18 +50,26 @@ int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszForma
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }
+    // From here the text changes: `%c` may write a zero unit.
+    target.recZeros.ChangedFrom(dwStart);
     unsigned short *pszOut = target.pszBuffer + dwStart;
     const size_t cMeasure = static_cast<size_t>(llMeasure);
     if (cMeasure < kScratchUnits) {
-        // A plain loop: short copies are the common case, and an inlined
-        // block move starts slowly.
-        for (size_t i = 0; i <= cMeasure; ++i) pszOut[i] = szScratch[i];
+        // Short copies are the common case. From 8 units on, blocks of 8
+        // (the last one overlapping); below that, unit by unit: a wider
+        // load of units that the engine has just stored one or two at a
+        // time waits for those stores, which costs more than the loop.
+        const size_t cUnits = cMeasure + 1;
+        if (cUnits >= 8) {
+            const size_t cLast = cUnits - 8;
+            for (size_t i = 0; i < cLast; i += 8) memcpy(pszOut + i, szScratch + i, 16);
+            memcpy(pszOut + cLast, szScratch + cLast, 16);
+        } else {
+            for (size_t i = 0; i < cUnits; ++i) pszOut[i] = szScratch[i];
+        }
     } else {
-        va_list listWrite;
-        va_copy(listWrite, listArguments);
         const long long llWritten =
-            MuPlatform::FormatWide(pszOut, target.dwCapacity - dwStart, pszFormat, listWrite);
-        va_end(listWrite);
+            MuPlatform::FormatWide(pszOut, target.dwCapacity - dwStart, pszFormat, pWrite);
         if (llWritten != llMeasure) {
             // Only a runtime whose two readings disagree gets here. The
             // invariants hold again (an append keeps its old text); the
@@ -75,38 +84,54 @@ int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszForma
     return 1;
 }
 
+// The list forms copy the caller's list; the variadic forms start their
+// own lists, since a copy of a list that was just started waits for the
+// stores that started it.
+template <typename GrowFn>
+int FormatList(const Target &target, DWORD dwStart, const unsigned short *pszFormat, va_list listArguments,
+               GrowFn grow) {
+    va_list listMeasure, listWrite;
+    va_copy(listMeasure, listArguments);
+    va_copy(listWrite, listArguments);
+    const int nResult = FormatAt(target, dwStart, pszFormat, &listMeasure, &listWrite, grow);
+    va_end(listWrite);
+    va_end(listMeasure);
+    return nResult;
+}
+
 }  // namespace
 
 int CMuString::Format(const unsigned short *pszFormat, ...) {
-    va_list listArguments;
-    va_start(listArguments, pszFormat);
-    const int nResult = FormatV(pszFormat, listArguments);
-    va_end(listArguments);
+    va_list listMeasure, listWrite;
+    va_start(listMeasure, pszFormat);
+    va_start(listWrite, pszFormat);
+    const Target target{pszBuffer, dwCapacity, dwLength, recZeros};
+    const int nResult = FormatAt(target, 0, pszFormat, &listMeasure, &listWrite,
+                                 [this](DWORD dwWanted) { return Grow(dwWanted); });
+    va_end(listWrite);
+    va_end(listMeasure);
     return nResult;
 }
 
 int CMuString::FormatV(const unsigned short *pszFormat, va_list listArguments) {
-    const Target target{pszBuffer, dwCapacity, dwLength};
-    const int nResult =
-        FormatAt(target, 0, pszFormat, listArguments, [this](DWORD dwWanted) { return Grow(dwWanted); });
-    // `%c` may have written a zero unit.
-    TextChangedFrom(0);
-    return nResult;
+    const Target target{pszBuffer, dwCapacity, dwLength, recZeros};
+    return FormatList(target, 0, pszFormat, listArguments, [this](DWORD dwWanted) { return Grow(dwWanted); });
 }
 
 int CMuString::AppendFormat(const unsigned short *pszFormat, ...) {
-    va_list listArguments;
-    va_start(listArguments, pszFormat);
-    const int nResult = AppendFormatV(pszFormat, listArguments);
-    va_end(listArguments);
+    va_list listMeasure, listWrite;
+    va_start(listMeasure, pszFormat);
+    va_start(listWrite, pszFormat);
+    const Target target{pszBuffer, dwCapacity, dwLength, recZeros};
+    const int nResult = FormatAt(target, dwLength, pszFormat, &listMeasure, &listWrite,
+                                 [this](DWORD dwWanted) { return Grow(dwWanted); });
+    va_end(listWrite);
+    va_end(listMeasure);
     return nResult;
 }
 
 int CMuString::AppendFormatV(const unsigned short *pszFormat, va_list listArguments) {
-    const DWORD dwStart = dwLength;
-    const Target target{pszBuffer, dwCapacity, dwLength};
-    const int nResult = FormatAt(target, dwStart, pszFormat, listArguments,
-                                 [this](DWORD dwWanted) { return Grow(dwWanted); });
-    TextChangedFrom(dwStart);
-    return nResult;
+    const Target target{pszBuffer, dwCapacity, dwLength, recZeros};
+    return FormatList(target, dwLength, pszFormat, listArguments,
+                      [this](DWORD dwWanted) { return Grow(dwWanted); });
 }

@@ -38,16 +38,13 @@ const MuFormat::Locale kCurrentLocale = {DecimalPoint, BytesAreUnits};
 
 }  // namespace
 
+// The engine's results are the boundary's, value for value.
+static_assert(MuFormat::kRejected == kFormatRejected && MuFormat::kTooLong == kFormatTooLong,
+              "the engine's failures are the boundary's");
+
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
-                     va_list listArguments) noexcept {
-    va_list listCopy;
-    va_copy(listCopy, listArguments);
-    MuFormat::Arguments args(&listCopy);
-    const long long llMeasure = MuFormat::Format(pszBuffer, cCapacity, pszFormat, args, kCurrentLocale);
-    va_end(listCopy);
-    if (llMeasure == MuFormat::kRejected) return kFormatRejected;
-    if (llMeasure == MuFormat::kTooLong) return kFormatTooLong;
-    return llMeasure;
+                     va_list *pArguments) noexcept {
+    return MuFormat::Format(pszBuffer, cCapacity, pszFormat, pArguments, kCurrentLocale);
 }
 
 }  // namespace MuPlatform

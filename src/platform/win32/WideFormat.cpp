@@ -60,7 +60,7 @@ void __cdecl ReturnFromInvalidParameter(const wchar_t *, const wchar_t *, const 
 }  // namespace
 
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
-                     va_list listArguments) noexcept {
+                     va_list *pArguments) noexcept {
     const Runtime &ucrt = Ucrt();
     if (cCapacity) pszBuffer[0] = 0;
     if (!ucrt.pPrint) {
@@ -71,7 +71,8 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     const ParameterHandler pPrevious = ucrt.pSetThreadHandler(ReturnFromInvalidParameter);
     // _vscwprintf: the measure, with the standard snprintf behaviour and no
     // buffer. The va_list is a pointer passed by value: both calls read the
-    // arguments from the start.
+    // arguments from the start, and the caller's list does not move.
+    const va_list listArguments = *pArguments;
     *ucrt.pErrno() = 0;
     const int nMeasure = ucrt.pPrint(kLegacyWideSpecifiers | kStandardRounding | kStandardSnprintf, nullptr,
                                      0, reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);
@@ -83,9 +84,11 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     } else if (size_t(nMeasure) < cCapacity) {
         // vswprintf_s. It checks the format again, which wine's measure does
         // not do: a directive that only the write rejects is rejected here.
+        // Given the room the output takes and no more: wine's rejection also
+        // stores a terminator one unit past the room it was given.
         const int nWritten = ucrt.pPrintSecure(
-            kLegacyWideSpecifiers | kStandardRounding, reinterpret_cast<wchar_t *>(pszBuffer), cCapacity,
-            reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);
+            kLegacyWideSpecifiers | kStandardRounding, reinterpret_cast<wchar_t *>(pszBuffer),
+            size_t(nMeasure) + 1, reinterpret_cast<const wchar_t *>(pszFormat), nullptr, listArguments);
         if (nWritten != nMeasure) {
             pszBuffer[0] = 0;
             llResult = kFormatRejected;

@@ -38,7 +38,7 @@ void PutDigits(Output &out, const ScaledDigits &digits, int64_t llFrom, int64_t 
     if (llFrom >= llTo) return;
     if (llFrom < digits.cDigits) {
         const int64_t llStop = llTo < digits.cDigits ? llTo : digits.cDigits;
-        out.PutAscii(digits.achDigits + llFrom, static_cast<size_t>(llStop - llFrom));
+        out.PutBytes(digits.achDigits + llFrom, static_cast<size_t>(llStop - llFrom));
         llFrom = llStop;
     }
     out.Repeat(u'0', static_cast<uint64_t>(llTo - llFrom));
@@ -62,7 +62,7 @@ void PutNumber(Output &out, const Field &field, const Sign &sign, const char *ps
     const bool bZeroPad = field.Has(kZeroPad) && !field.Has(kLeft);
     if (!bZeroPad) PadBefore(out, field, ullLength);
     PutSign(out, sign);
-    out.PutAscii(pszPrefix, cPrefix);
+    out.PutBytes(pszPrefix, cPrefix);
     if (bZeroPad) out.Repeat(u'0', PaddingOf(field, ullLength));
     writeBody();
     PadAfter(out, field, ullLength);
@@ -113,7 +113,7 @@ void PutScientific(Output &out, const Field &field, const Sign &sign, const Scal
         out.Put(static_cast<Unit>(digits.At(0)));
         if (bPoint) out.Put(wPoint);
         PutDigits(out, digits, 1, 1 + llShown);
-        out.PutAscii(p, cExponent);
+        out.PutBytes(p, cExponent);
     });
 }
 
@@ -126,7 +126,7 @@ void PutSpecial(Output &out, const Field &field, const Sign &sign, const char *p
     // Infinities and NaNs are padded with spaces even with '0'.
     PadBefore(out, field, ullLength);
     PutSign(out, sign);
-    out.PutAscii(szText, cText);
+    out.PutBytes(szText, cText);
     PadAfter(out, field, ullLength);
 }
 
@@ -176,9 +176,9 @@ void PutHexadecimal(Output &out, const Field &field, const Sign &sign, uint64_t 
     PutNumber(out, field, sign, bUpper ? "0X" : "0x", ullBody, [&] {
         out.Put(static_cast<Unit>(pszDigits[uLead]));
         if (bPoint) out.Put(wPoint);
-        out.PutAscii(szFraction, size_t(cFractionDigits));
+        out.PutBytes(szFraction, size_t(cFractionDigits));
         out.Repeat(u'0', uint64_t(llPlaces - cFractionDigits));
-        out.PutAscii(p, cExponent);
+        out.PutBytes(p, cExponent);
     });
 }
 

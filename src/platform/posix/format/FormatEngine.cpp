@@ -5,6 +5,9 @@
 #include <string.h>
 
 #include "Conversions.h"
+#include "LazyLocale.h"
+#include "PlainDirectives.h"
+#include "string/TextScan.h"
 
 namespace MuFormat {
 
@@ -27,15 +30,18 @@ struct CountedString {
 
 const char kNull[] = "(null)";
 
-template <typename TUnit>
-size_t LengthWithin(const TUnit *pText, int nPrecision) {
+// A precision bounds the text: no unit behind it is read, as the text
+// need not be terminated there. Without one, whole aligned blocks are
+// read (the library's text scans explain why that is safe).
+size_t LengthWithin(const Unit *pText, int nPrecision) {
+    if (nPrecision < 0) return MuText::Length(pText);
     size_t c = 0;
-    if (nPrecision < 0) {
-        while (pText[c]) ++c;
-    } else {
-        while (c < size_t(nPrecision) && pText[c]) ++c;
-    }
+    while (c < size_t(nPrecision) && pText[c]) ++c;
     return c;
+}
+
+size_t LengthWithin(const char *pText, int nPrecision) {
+    return nPrecision < 0 ? strlen(pText) : strnlen(pText, size_t(nPrecision));
 }
 
 // Reads the '*' arguments; a negative width left-aligns, a negative
@@ -73,25 +79,6 @@ uint64_t IntegerArgument(const Directive &directive, Arguments &args) {
             return bSigned ? uint64_t(int64_t(int32_t(uValue))) : uValue;
     }
 }
-
-// The locale facts, each asked for once per format and only if needed.
-class LazyLocale {
-public:
-    explicit LazyLocale(const Locale &locale) : m_locale(locale), m_wPoint(0), m_nBytesAreUnits(-1) {}
-    Unit DecimalPoint() {
-        if (!m_wPoint) m_wPoint = m_locale.pfnDecimalPoint();
-        return m_wPoint;
-    }
-    bool BytesAreUnits() {
-        if (m_nBytesAreUnits < 0) m_nBytesAreUnits = m_locale.pfnBytesAreUnits() ? 1 : 0;
-        return m_nBytesAreUnits != 0;
-    }
-
-private:
-    const Locale &m_locale;
-    Unit m_wPoint;
-    int m_nBytesAreUnits;
-};
 
 // One directive; false when it rejects the format.
 bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocale &locale) {
@@ -161,10 +148,11 @@ bool Convert(Output &out, const Directive &directive, Arguments &args, LazyLocal
     }
 }
 
-}  // namespace
-
-long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
-                 const Locale &locale) noexcept {
+// The engine, with or without the shortcuts for plain directives; inlined
+// into each entry point, so that the arguments of a va_list stay local.
+template <bool bShortcuts>
+inline __attribute__((always_inline)) long long Run(Unit *pBuffer, size_t cCapacity, const Unit *pFormat,
+                                                    Arguments &args, const Locale &locale) {
     Output out(pBuffer, cCapacity);
     LazyLocale lazyLocale(locale);
     if (!pFormat) {
@@ -183,6 +171,10 @@ long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments
             ++p;
             continue;
         }
+        if (bShortcuts && PutPlainDirective(out, *p, args, lazyLocale)) {
+            ++p;
+            continue;
+        }
         Directive directive;
         const Unit *pNext = ParseDirective(p, directive);
         if (!pNext || !Convert(out, directive, args, lazyLocale)) {
@@ -194,6 +186,24 @@ long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments
     }
     out.Finish();
     return out.Count() > uint64_t(kMaxMeasure) ? kTooLong : static_cast<long long>(out.Count());
+}
+
+}  // namespace
+
+long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
+                 const Locale &locale) noexcept {
+    return Run<true>(pBuffer, cCapacity, pFormat, args, locale);
+}
+
+long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, va_list *pList,
+                 const Locale &locale) noexcept {
+    Arguments args(pList);
+    return Run<true>(pBuffer, cCapacity, pFormat, args, locale);
+}
+
+long long FormatGeneral(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
+                        const Locale &locale) noexcept {
+    return Run<false>(pBuffer, cCapacity, pFormat, args, locale);
 }
 
 }  // namespace MuFormat

@@ -65,6 +65,15 @@ private:
 
 long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
                  const Locale &locale) noexcept;
+// The same over a started va_list, which it advances.
+long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, va_list *pList,
+                 const Locale &locale) noexcept;
+
+// Format without the shortcuts that write plain directives (a type right
+// behind the '%') in place: the reference that they must match unit for
+// unit, in the buffer and in the measure.
+long long FormatGeneral(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
+                        const Locale &locale) noexcept;
 
 }  // namespace MuFormat
 

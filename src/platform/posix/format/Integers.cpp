@@ -106,9 +106,9 @@ void PutInteger(Output &out, const Field &field, Unit wType, uint64_t ullValue) 
         ullLength = cPrefix + ullZeros + cDigits;
     }
     PadBefore(out, field, ullLength);
-    out.PutAscii(szPrefix, cPrefix);
+    out.PutBytes(szPrefix, cPrefix);
     out.Repeat(u'0', ullZeros);
-    out.PutAscii(pEnd - cDigits, cDigits);
+    out.PutBytes(pEnd - cDigits, cDigits);
     PadAfter(out, field, ullLength);
 }
 

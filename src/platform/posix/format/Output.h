@@ -30,11 +30,12 @@ public:
         memcpy(m_pNext, pUnits, cFits * sizeof(Unit));
         m_pNext += cFits;
     }
-    // Bytes 0-127 as the units of the same value (digits, "0x", "inf").
-    void PutAscii(const char *pszText, size_t cChars) {
-        m_ullCount += cChars;
-        const size_t cFits = Room(cChars);
-        for (size_t i = 0; i < cFits; ++i) m_pNext[i] = static_cast<unsigned char>(pszText[i]);
+    // Bytes as the units of the same value: digits, "0x", "inf", and narrow
+    // text where each byte is a unit.
+    void PutBytes(const char *pBytes, size_t cBytes) {
+        m_ullCount += cBytes;
+        const size_t cFits = Room(cBytes);
+        for (size_t i = 0; i < cFits; ++i) m_pNext[i] = static_cast<unsigned char>(pBytes[i]);
         m_pNext += cFits;
     }
     // Padding is counted, not looped over, past the end of the buffer: a
@@ -42,8 +43,18 @@ public:
     void Repeat(Unit wUnit, uint64_t ullCount) {
         m_ullCount += ullCount;
         const size_t cFits = Room(ullCount);
-        for (size_t i = 0; i < cFits; ++i) m_pNext[i] = wUnit;
+        Fill(m_pNext, wUnit, cFits);
         m_pNext += cFits;
+    }
+
+    // In-place writing, for a conversion that knows its length: when
+    // Fits(n), the n units may be written from Next() on, and Advance(n)
+    // then takes them in.
+    bool Fits(size_t cUnits) const { return cUnits <= size_t(m_pEnd - m_pNext); }
+    Unit *Next() const { return m_pNext; }
+    void Advance(size_t cUnits) {
+        m_ullCount += cUnits;
+        m_pNext += cUnits;
     }
 
     uint64_t Count() const { return m_ullCount; }
@@ -56,6 +67,15 @@ private:
     size_t Room(uint64_t ullWanted) const {
         const size_t cRoom = static_cast<size_t>(m_pEnd - m_pNext);
         return ullWanted < cRoom ? static_cast<size_t>(ullWanted) : cRoom;
+    }
+
+    // Eight units to a store: a field of a million spaces is written at the
+    // speed of memory, not of a loop over units.
+    static void Fill(Unit *pUnits, Unit wUnit, size_t cUnits) {
+        const Unit awBlock[8] = {wUnit, wUnit, wUnit, wUnit, wUnit, wUnit, wUnit, wUnit};
+        size_t i = 0;
+        for (; i + 8 <= cUnits; i += 8) memcpy(pUnits + i, awBlock, sizeof(awBlock));
+        for (; i < cUnits; ++i) pUnits[i] = wUnit;
     }
 
     Unit *m_pNext;

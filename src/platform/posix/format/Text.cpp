@@ -66,10 +66,6 @@ bool WalkNarrow(const char *pText, size_t cBytes, PutUnit put) {
     return true;
 }
 
-void PutBytes(Output &out, const char *pText, size_t cBytes) {
-    for (size_t i = 0; i < cBytes; ++i) out.Put(static_cast<unsigned char>(pText[i]));
-}
-
 }  // namespace
 
 void PutWideText(Output &out, const Field &field, const Unit *pText, uint64_t ullLength) {
@@ -80,7 +76,7 @@ bool PutNarrowText(Output &out, const Field &field, const char *pText, uint64_t 
                    bool bBytesAreUnits) {
     const size_t cBytes = static_cast<size_t>(ullLength);
     if (bBytesAreUnits) {
-        PutPadded(out, field, cBytes, [&] { PutBytes(out, pText, cBytes); });
+        PutPadded(out, field, cBytes, [&] { out.PutBytes(pText, cBytes); });
         return true;
     }
     uint64_t ullUnits = 0;

@@ -10,10 +10,6 @@
 
 #include "example-strings.h"
 
-static const unsigned short *W(const char16_t *psz) {
-    return reinterpret_cast<const unsigned short *>(psz);
-}
-
 // Narrow copy of ASCII text for printing.
 static std::string Ascii(const CMuString &str) {
     std::string strOut;
@@ -22,24 +18,24 @@ static std::string Ascii(const CMuString &str) {
 }
 
 int main() {
-    CMuString strPath(W(u"C:\\Reports\\2026\\summary.txt"));
+    CMuString strPath(u"C:\\Reports\\2026\\summary.txt");
     std::printf("path:            %s (%u units)\n", Ascii(strPath).c_str(), unsigned(strPath.GetLength()));
 
     DWORD dwSlash = 0, dwDot = 0;
-    if (strPath.ReverseFind(u'\\', &dwSlash) && strPath.ReverseFindOneOf(W(u".\\"), &dwDot))
+    if (strPath.ReverseFind(u'\\', &dwSlash) && strPath.ReverseFindOneOf(u".\\", &dwDot))
         std::printf("last backslash:  %u, last dot or backslash: %u\n", unsigned(dwSlash), unsigned(dwDot));
 
     DWORD dwAt = 0;
-    if (strPath.Find(W(u"2026"), &dwAt, 0)) std::printf("\"2026\" found at: %u\n", unsigned(dwAt));
+    if (strPath.Find(u"2026", &dwAt, 0)) std::printf("\"2026\" found at: %u\n", unsigned(dwAt));
     std::printf("backslashes:     %u\n", unsigned(strPath.GetNbOccurrences(u'\\')));
 
-    CMuString strName(W(u"Summary"));
-    strName += W(u".TXT");
-    std::printf("CompareNoCase:   %d, Compare: %d\n", strName.CompareNoCase(W(u"summary.txt")),
-                strName.Compare(W(u"summary.txt")));
+    CMuString strName(u"Summary");
+    strName += u".TXT";
+    std::printf("CompareNoCase:   %d, Compare: %d\n", strName.CompareNoCase(u"summary.txt"),
+                strName.Compare(u"summary.txt"));
 
-    std::vector<CMuString> names = {CMuString(W(u"delta")), CMuString(W(u"Alpha")),
-                                    CMuString(W(u"charlie")), CMuString(W(u"Bravo"))};
+    std::vector<CMuString> names = {CMuString(u"delta"), CMuString(u"Alpha"),
+                                    CMuString(u"charlie"), CMuString(u"Bravo")};
     std::sort(names.begin(), names.end(), CMuStringLessNoCase());
     std::printf("sorted:         ");
     for (const CMuString &str : names) std::printf(" %s", Ascii(str).c_str());
@@ -54,7 +50,7 @@ int main() {
     std::printf("narrow:          %s\n", static_cast<const char *>(strNarrow));
 
     DWORD dwBad = 0;
-    strPath.Find(W(u"x"), &dwBad, 1000);
+    strPath.Find(u"x", &dwBad, 1000);
     std::printf("start past end:  last-error %u\n", unsigned(GetLastError()));
     return 0;
 }

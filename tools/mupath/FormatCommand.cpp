@@ -128,7 +128,7 @@ struct Values {
 
 template <typename T>
 int AppendWith(CMuString &strOut, const std::u16string &strSegment, const std::vector<int> &stars, T value) {
-    const unsigned short *pszSegment = Units(strSegment);
+    const char16_t *pszSegment = strSegment.c_str();
     switch (stars.size()) {
         case 0:
             return strOut.AppendFormat(pszSegment, value);
@@ -152,7 +152,7 @@ int AppendDirective(CMuString &strOut, const std::u16string &strSegment, const V
             // Characters travel as int, as the language's promotion makes them.
             return AppendWith(strOut, strSegment, values.stars, static_cast<int>(values.strText[0]));
         case ValueType::WideText:
-            return AppendWith(strOut, strSegment, values.stars, Units(values.strText));
+            return AppendWith(strOut, strSegment, values.stars, values.strText.c_str());
         case ValueType::NarrowText:
             return AppendWith(strOut, strSegment, values.stars, values.strNarrow.c_str());
     }
@@ -249,7 +249,7 @@ int Formatter::ConvertValues(const MuFormat::Directive &directive, const std::st
 
 int Formatter::Append(const std::u16string &strSegment, const Values *pValues) {
     const int bAppended =
-        pValues ? AppendDirective(m_strOut, strSegment, *pValues) : m_strOut.AppendFormat(Units(strSegment));
+        pValues ? AppendDirective(m_strOut, strSegment, *pValues) : m_strOut.AppendFormat(strSegment.c_str());
     if (bAppended) return kSuccess;
     return m_invocation.Fail("the library refused '" + ToUtf8(strSegment) + "', " +
                              DescribeLastError(GetLastError()));

@@ -34,16 +34,16 @@ struct PathCommand {
     const char *pszExtra;
     const char *pszSummary;
     const char *pszExample;  // "OPERANDS => ANSWER", or null
-    int (*pfnEdit)(Path &path, const unsigned short *pszExtra);
-    Path (*pfnPiece)(Path &path, const unsigned short *pszExtra);
-    int (*pfnTest)(const Path &path, const unsigned short *pszExtra);
+    int (*pfnEdit)(Path &path, const char16_t *pszExtra);
+    Path (*pfnPiece)(Path &path, const char16_t *pszExtra);
+    int (*pfnTest)(const Path &path, const char16_t *pszExtra);
 };
 
-typedef const unsigned short *X;
+typedef const char16_t *X;
 
 unsigned int NumberOf(X pszExtra) {
     unsigned int uValue = 0;
-    ParseUnsigned(std::u16string(reinterpret_cast<const char16_t *>(pszExtra)), uValue);
+    ParseUnsigned(std::u16string(pszExtra), uValue);
     return uValue;
 }
 
@@ -166,8 +166,8 @@ const char *GroupOf(Kind kind) {
 
 int AnswerOne(Invocation &invocation, const PathCommand &spec, const std::u16string &strPath,
               const std::u16string *pExtra) {
-    const unsigned short *pszExtra = pExtra ? Units(*pExtra) : nullptr;
-    Path path(Units(strPath));
+    const char16_t *pszExtra = pExtra ? pExtra->c_str() : nullptr;
+    Path path(strPath.c_str());
     const std::string strQuoted = "'" + ToUtf8(strPath) + "'";
     // The library sets no last-error code on some paths: start from 0.
     SetLastError(0);
@@ -211,7 +211,7 @@ int RunRelative(Invocation &invocation) {
         Path path;
         SetLastError(0);
         const Path relative =
-            path.RelativePathTo(Units(strFrom), pFromDir != nullptr, Units(strTo), pToDir != nullptr);
+            path.RelativePathTo(strFrom.c_str(), pFromDir != nullptr, strTo.c_str(), pToDir != nullptr);
         if (relative.IsEmpty()) {
             return invocation.Fail("no relative path from '" + ToUtf8(strFrom) + "' to '" + ToUtf8(strTo) +
                                    "', " + DescribeLastError(GetLastError()));

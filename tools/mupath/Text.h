@@ -18,9 +18,6 @@ std::string ToUtf8(std::u16string_view text);
 // ASCII literals of the program's own messages.
 std::u16string FromAscii(std::string_view text);
 
-inline const unsigned short *Units(const std::u16string &text) {
-    return reinterpret_cast<const unsigned short *>(text.c_str());
-}
 // A string's text up to its length.
 std::u16string TextOf(const CMuString &str);
 

@@ -182,7 +182,7 @@ public:
         return Append(MuStringDetail::Text(pszComponent));
     }
     template <typename A, typename B, MuStringDetail::IfLiterals<A, B> = 0>
-    CMuPathString RelativePathTo(A pszFrom, int bFromIsDirectory, B pszTo, int bToIsDirectory) {
+    CMuPathString RelativePathTo(const A &pszFrom, int bFromIsDirectory, const B &pszTo, int bToIsDirectory) {
         return RelativePathTo(MuStringDetail::Text(pszFrom), bFromIsDirectory, MuStringDetail::Text(pszTo),
                               bToIsDirectory);
     }

@@ -31,20 +31,21 @@ struct IsLiteralText<wchar_t *> : std::true_type {};
 template <>
 struct IsLiteralText<std::nullptr_t> : std::true_type {};
 
+/// Any text argument: a literal's, or what converts to a text pointer (a
+/// string, through its text).
 template <typename T>
-struct IsText : IsLiteralText<T> {};
-template <>
-struct IsText<const unsigned short *> : std::true_type {};
-template <>
-struct IsText<unsigned short *> : std::true_type {};
+struct IsText : std::integral_constant<bool, IsLiteralText<T>::value ||
+                                                 std::is_convertible<T, const unsigned short *>::value> {};
 
 /// One text argument that a literal gives.
 template <typename T>
 using IfLiteral = typename std::enable_if<IsLiteralText<T>::value, int>::type;
-/// Two text arguments, at least one of them a literal's.
-template <typename A, typename B>
-using IfLiterals = typename std::enable_if<
-    IsText<A>::value && IsText<B>::value && (IsLiteralText<A>::value || IsLiteralText<B>::value), int>::type;
+/// Two text arguments (taken by reference), at least one a literal's.
+template <typename A, typename B, typename DA = typename std::decay<A>::type,
+          typename DB = typename std::decay<B>::type>
+using IfLiterals = typename std::enable_if<IsText<DA>::value && IsText<DB>::value &&
+                                               (IsLiteralText<DA>::value || IsLiteralText<DB>::value),
+                                           int>::type;
 
 inline const unsigned short *Text(const unsigned short *pszText) { return pszText; }
 inline const unsigned short *Text(const char16_t *pszText) {
@@ -429,7 +430,7 @@ public:
         return Insert(MuStringDetail::Text(pszText), dwPosition);
     }
     template <typename A, typename B, MuStringDetail::IfLiterals<A, B> = 0>
-    int Replace(A pszOld, B pszNew) {
+    int Replace(const A &pszOld, const B &pszNew) {
         return Replace(MuStringDetail::Text(pszOld), MuStringDetail::Text(pszNew));
     }
     template <typename T, MuStringDetail::IfLiteral<T> = 0>

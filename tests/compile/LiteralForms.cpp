@@ -41,6 +41,7 @@ void StringForms(CMuString &str, CMuString &strToken, const unsigned short *pszN
     str.Replace(TEXT("a"), nullptr);
     str.Replace(pszNull, TEXT("b"));
     str.Replace('a', 'b');
+    str.Replace(TEXT("a"), strText);
     (void)str.Compare(TEXT("abc"));
     (void)str.CompareNoCase(TEXT("abc"));
     (void)(str < TEXT("b") || str <= TEXT("b") || str > TEXT("b") || str >= TEXT("b") || str == TEXT("b") ||
@@ -60,6 +61,7 @@ void PathForms(CMuPathString &path, const unsigned short *pszNull) {
     path.Append(pszNull);
     CMuPathString relative = path.RelativePathTo(TEXT("C:\\a"), 1, TEXT("C:\\b\\c"), 0);
     relative = path.RelativePathTo(pszNull, 1, TEXT("C:\\b"), 1);
+    relative = path.RelativePathTo(TEXT("C:\\a"), 1, path, 0);
     (void)path.IsContentType(TEXT("text/html"));
     (void)path.IsPrefix(TEXT("C:\\"));
     (void)path.IsSameRoot(TEXT("C:\\x"));

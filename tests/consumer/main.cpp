@@ -13,12 +13,10 @@
 
 namespace {
 
-const unsigned short *W(const char16_t *psz) { return reinterpret_cast<const unsigned short *>(psz); }
-
 int nFailures = 0;
 
 void Check(const char *pszWhat, const CMuString &str, const char16_t *pszExpected) {
-    const bool bSame = str == W(pszExpected);
+    const bool bSame = str == pszExpected;
     std::string strAscii;
     for (const unsigned short *p = str; *p; ++p) strAscii += *p < 128 ? char(*p) : '?';
     printf("%-14s %s%s\n", pszWhat, strAscii.c_str(), bSame ? "" : "  <- unexpected");
@@ -28,22 +26,22 @@ void Check(const char *pszWhat, const CMuString &str, const char16_t *pszExpecte
 }  // namespace
 
 int main() {
-    CMuPathString path(W(u"C:\\Reports\\2026\\..\\summary.txt"));
+    CMuPathString path(u"C:\\Reports\\2026\\..\\summary.txt");
     path.Canonicalize();
     Check("canonical", path, u"C:\\Reports\\summary.txt");
-    path.RenameExtension(W(u"bak"));
+    path.RenameExtension(u"bak");
     Check("renamed", path, u"C:\\Reports\\summary.bak");
-    Check("relative", path.RelativePathTo(W(u"C:\\Reports\\old"), 1, path, 0), u"..\\summary.bak");
+    Check("relative", path.RelativePathTo(u"C:\\Reports\\old", 1, path, 0), u"..\\summary.bak");
 
     CMuString str;
-    str.Format(W(u"%s has %d units"), static_cast<const unsigned short *>(path), int(path.GetLength()));
+    str.Format(u"%s has %d units", static_cast<const unsigned short *>(path), int(path.GetLength()));
     Check("formatted", str, u"C:\\Reports\\summary.bak has 22 units");
 
     CMuString strLoaded;
     if (!strLoaded.LoadStringW(IDS_HELLO)) printf("LoadStringW: last-error %u\n", unsigned(GetLastError()));
     Check("string table", strLoaded, u"Hello from the consumer's string table");
 
-    const bool bOrdered = CMuStringLessNoCase()(CMuString(W(u"alpha")), CMuString(W(u"BETA")));
+    const bool bOrdered = CMuStringLessNoCase()(CMuString(u"alpha"), CMuString(u"BETA"));
     printf("ordered        %s\n", bOrdered ? "yes" : "no  <- unexpected");
     if (!bOrdered) ++nFailures;
 

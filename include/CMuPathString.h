@@ -35,6 +35,17 @@ public:
     /// Assignment: last-error 0, or 14 with the object unchanged.
     CMuPathString &operator=(const CMuPathString &strOther);
 
+    ///@{
+    /// Moves, as CMuString's: the other is left without a buffer; nothing
+    /// is allocated, no last-error code is set.
+    CMuPathString(CMuPathString &&strOther) noexcept : CMuString(static_cast<CMuString &&>(strOther)) {}
+    CMuPathString(CMuString &&strOther) noexcept : CMuString(static_cast<CMuString &&>(strOther)) {}
+    CMuPathString &operator=(CMuPathString &&strOther) noexcept {
+        CMuString::operator=(static_cast<CMuString &&>(strOther));
+        return *this;
+    }
+    ///@}
+
     /// Adds a trailing backslash unless there is one: `C:\dir` => `C:\dir\`;
     /// the empty path => `\`. 1 and last-error 0; 0 with 14, unchanged.
     int AddBackslash();
@@ -204,5 +215,8 @@ public:
     }
     ///@}
 };
+
+/// Exchanges two paths (CMuString::swap()).
+inline void swap(CMuPathString &strLeft, CMuPathString &strRight) noexcept { strLeft.swap(strRight); }
 
 #endif  // CMU_PATH_STRING_H

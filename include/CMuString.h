@@ -37,6 +37,13 @@ template <typename T>
 struct IsText : std::integral_constant<bool, IsLiteralText<T>::value ||
                                                  std::is_convertible<T, const unsigned short *>::value> {};
 
+/// The capacity that doubling from @p dwFrom gives for @p dwWanted units
+/// (at most 2^31, which every stored length leaves room for).
+inline DWORD CapacityFor(DWORD dwFrom, DWORD dwWanted) {
+    while (dwFrom < dwWanted) dwFrom *= 2;
+    return dwFrom;
+}
+
 /// One text argument that a literal gives.
 template <typename T>
 using IfLiteral = typename std::enable_if<IsLiteralText<T>::value, int>::type;
@@ -60,17 +67,24 @@ inline const unsigned short *Text(const Wide *pszText) {
     return reinterpret_cast<const unsigned short *>(pszText);
 }
 
-/// Where a string's first zero unit can be, so that `+=` finds the end of
-/// the text without reading it. Units below #dwZeroFree hold no zero,
-/// except those from #dwRefLow to #dwRefHigh: a reference that the writable
-/// `operator[]` handed out since the buffer last moved may store one there
-/// (no such reference when #dwRefLow > #dwRefHigh). A bound, not a fact:
-/// the append reads from the lowest unit that may hold a zero and records
-/// what it found.
-struct ZeroRecord {
+/// What a string records beyond its four fields.
+///
+/// Where its first zero unit can be, so that `+=` finds the end of the text
+/// without reading it. Units below #dwZeroFree hold no zero, except those
+/// from #dwRefLow to #dwRefHigh: a reference that the writable `operator[]`
+/// handed out since the buffer last moved may store one there (no such
+/// reference when #dwRefLow > #dwRefHigh). A bound, not a fact: the append
+/// reads from the lowest unit that may hold a zero and records what it
+/// found.
+///
+/// And, for an object without a buffer, whether a move left it so
+/// (#bMovedFrom: it takes a buffer when text is written into it) or its
+/// construction ran out of memory (it never takes one: its text was lost).
+struct StringRecord {
     DWORD dwZeroFree;
     DWORD dwRefLow;
     DWORD dwRefHigh;
+    bool bMovedFrom;
 
     /// Units from @p dwIndex on may now hold a zero.
     void ChangedFrom(DWORD dwIndex) {
@@ -115,7 +129,12 @@ struct ZeroRecord {
 /// - 14 (`ERROR_OUTOFMEMORY`): the buffer cannot grow, or a request beyond
 ///   2^31 code units. An object whose construction ran out of memory holds
 ///   no buffer: it reads as the empty text, and every operation on it, or
-///   with it as an argument, fails with 14.
+///   with it as an argument, fails with 14 (its text was lost). A string
+///   moved from holds no buffer either and reads as the empty text; an
+///   operation that writes text into it (assigning, appending, formatting,
+///   inserting, loading, the path edits that lengthen, the system queries)
+///   first takes a buffer, as growing does, and then works as on any empty
+///   string; until then, the others report 14 as above.
 /// - 87 (`ERROR_INVALID_PARAMETER`): a null pointer where one is needed.
 ///
 /// A text argument of `operator+=` must not point into this string's own
@@ -141,6 +160,30 @@ public:
     CMuString(const char *pszNarrowText);
     /// Releases the buffer and the narrow text. Not virtual.
     ~CMuString();
+
+    ///@{
+    /// Moves: the result of copying (the same text, length, capacity and
+    /// last-error code as the copy constructor and the assignment give),
+    /// without copying the text when the other's buffer already has the
+    /// capacity that the copy would get: that buffer is taken over, which
+    /// is the common case (a string built from a text, a copy, a temporary
+    /// piece). The other is then an empty string: without a buffer after a
+    /// construction (it takes one when text is written into it), or holding
+    /// this object's old buffer after an assignment. Nothing throws; the
+    /// constructor sets no last-error code, the assignment sets what the
+    /// copying assignment sets.
+    CMuString(CMuString &&strOther) noexcept;
+    CMuString &operator=(CMuString &&strOther) noexcept;
+    /// Exchanges the two strings' buffers, texts, capacities and narrow
+    /// texts. Never fails; no last-error code.
+    void swap(CMuString &strOther) noexcept {
+        Exchange(pszBuffer, strOther.pszBuffer);
+        Exchange(dwCapacity, strOther.dwCapacity);
+        Exchange(dwLength, strOther.dwLength);
+        Exchange(pszNarrow, strOther.pszNarrow);
+        Exchange(recState, strOther.recState);
+    }
+    ///@}
 
     ///@{
     /// Assignment: last-error 0, or 14 with the object unchanged when the
@@ -483,8 +526,15 @@ protected:
     /// Room for @p dwWanted code units, terminator included, by doubling the
     /// capacity. Returns 1 at once when it already fits; 0 (heap exhausted,
     /// or more than 2^31 units) leaves the buffer, text and capacity as they
-    /// were. The buffer may move. Sets no last-error code: the caller sets 14.
+    /// were. The buffer may move. A string moved from gets its first buffer
+    /// here, as Alloc() gives it; an object whose construction ran out of
+    /// memory gets none (0). Sets no last-error code: the caller sets 14.
     int Grow(DWORD dwWanted);
+    /// For an operation about to write into the buffer: a string moved from
+    /// takes a buffer (capacity 4, empty text), as Grow() gives it. 0 when
+    /// there is none (a construction that ran out of memory, or a heap that
+    /// cannot give one); sets no last-error code.
+    int EnsureBuffer() { return pszBuffer ? 1 : Grow(1); }
 
     /// For a derived class that writes into #pszBuffer itself: `+=` puts
     /// its text behind the first zero unit, which it finds from a record
@@ -495,7 +545,7 @@ protected:
     /// before the first zero (the length of the text as written). Calling
     /// it when it was not needed costs one read of the text from that unit
     /// at the next append. Sets no last-error code.
-    void TextChangedFrom(DWORD dwIndex) { recZeros.ChangedFrom(dwIndex); }
+    void TextChangedFrom(DWORD dwIndex) { recState.ChangedFrom(dwIndex); }
 
     /// The text, terminated at index #dwLength; null after a failed
     /// construction.
@@ -508,15 +558,29 @@ protected:
     char *pszNarrow;
 
 private:
+    // The state of a string moved from: no buffer, nothing owned.
+    void Release() noexcept {
+        pszBuffer = nullptr;
+        dwCapacity = dwLength = 0;
+        pszNarrow = nullptr;
+        recState = MuStringDetail::StringRecord{0, 0xFFFFFFFFu, 0, true};
+    }
+    template <typename T>
+    static void Exchange(T &a, T &b) noexcept {
+        T t = a;
+        a = b;
+        b = t;
+    }
+
     // The appends once the inline paths below find no room, a zero to go
     // behind, a text of this string's own or a long one.
     CMuString &AppendText(const unsigned short *pszText);
     CMuString &AppendUnit(unsigned short wChar);
 
-    /// The one field beyond the four above: where the first zero unit can
-    /// be (see TextChangedFrom()). A string starts with a bound of 0 (the
-    /// next append reads the text once) and no reference handed out.
-    MuStringDetail::ZeroRecord recZeros = {0, 0xFFFFFFFFu, 0};
+    /// The one field beyond the four above (see StringRecord and
+    /// TextChangedFrom()). A string starts with a zero bound (the next
+    /// append reads the text once) and no reference handed out.
+    MuStringDetail::StringRecord recState = {0, 0xFFFFFFFFu, 0, false};
 };
 
 // The everyday appends and reads run in the caller's code: a run of `+=`
@@ -537,9 +601,9 @@ inline CMuString &CMuString::operator+=(unsigned short wChar) {
     pszBuffer[dwLength] = wChar;
     pszBuffer[dwLength + 1] = 0;
     if (!wChar)
-        recZeros.ChangedFrom(dwLength);
-    else if (recZeros.dwZeroFree >= dwLength)
-        recZeros.dwZeroFree = dwLength + 1;
+        recState.ChangedFrom(dwLength);
+    else if (recState.dwZeroFree >= dwLength)
+        recState.dwZeroFree = dwLength + 1;
     ++dwLength;
     MuStoreLastError(ERROR_SUCCESS);
     return *this;
@@ -549,7 +613,7 @@ inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
     // A short text, outside this string, going behind a text that holds no
     // zero, into a buffer with room for it.
     const DWORD kShort = 16;
-    if (!pszText || recZeros.Bound() < dwLength || (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
+    if (!pszText || recState.Bound() < dwLength || (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
         return AppendText(pszText);
     DWORD cText = 0;
     while (cText < kShort && pszText[cText]) ++cText;
@@ -561,24 +625,75 @@ inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
     for (DWORD i = 0; i < cText; ++i) pszEnd[i] = pszText[i];
     pszEnd[cText] = 0;
     dwLength += cText;
-    recZeros.dwZeroFree = dwLength;
+    recState.dwZeroFree = dwLength;
     MuStoreLastError(ERROR_SUCCESS);
     return *this;
 }
 
 inline CMuString &CMuString::operator+=(const CMuString &strText) {
     // Its length is its text's when its record rules out a zero below it.
-    if (&strText == this || !strText.pszBuffer || strText.recZeros.Bound() < strText.dwLength)
+    if (&strText == this || !strText.pszBuffer || strText.recState.Bound() < strText.dwLength)
         return *this += strText.pszBuffer ? strText.pszBuffer : reinterpret_cast<const unsigned short *>(u"");
     const DWORD cText = strText.dwLength;
-    if (recZeros.Bound() < dwLength || static_cast<unsigned long long>(dwLength) + cText >= dwCapacity)
+    if (recState.Bound() < dwLength || static_cast<unsigned long long>(dwLength) + cText >= dwCapacity)
         return AppendText(strText.pszBuffer);
     memcpy(pszBuffer + dwLength, strText.pszBuffer, size_t(cText) * sizeof(unsigned short));
     dwLength += cText;
     pszBuffer[dwLength] = 0;
-    recZeros.dwZeroFree = dwLength;
+    recState.dwZeroFree = dwLength;
     MuStoreLastError(ERROR_SUCCESS);
     return *this;
 }
+
+// A move gives exactly what a copy gives; it takes the other's buffer over
+// only when that buffer has the very capacity the copy would get (4,
+// doubled until the text and its terminator fit), so no capacity differs.
+inline CMuString::CMuString(CMuString &&strOther) noexcept
+    : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarrow(nullptr) {
+    if (strOther.pszBuffer && strOther.dwCapacity == MuStringDetail::CapacityFor(4, strOther.dwLength + 1)) {
+        pszBuffer = strOther.pszBuffer;
+        dwCapacity = strOther.dwCapacity;
+        dwLength = strOther.dwLength;
+        pszNarrow = strOther.pszNarrow;
+        recState = strOther.recState;
+        strOther.Release();
+        return;
+    }
+    CMuString strCopy(static_cast<const CMuString &>(strOther));
+    swap(strCopy);
+    if (pszBuffer) strOther.Empty();
+}
+
+inline CMuString &CMuString::operator=(CMuString &&strOther) noexcept {
+    // The copying assignment keeps this buffer when the text fits, and
+    // otherwise grows it (a string moved from takes a first one).
+    const bool bGrows = dwCapacity <= strOther.dwLength && (pszBuffer || recState.bMovedFrom);
+    if (&strOther != this && strOther.pszBuffer && bGrows &&
+        strOther.dwCapacity ==
+            MuStringDetail::CapacityFor(pszBuffer ? dwCapacity : 4, strOther.dwLength + 1)) {
+        // The narrow texts stay where they are, as a copy leaves them; one
+        // left without its buffer goes to this object, which has none.
+        Exchange(pszBuffer, strOther.pszBuffer);
+        Exchange(dwCapacity, strOther.dwCapacity);
+        Exchange(dwLength, strOther.dwLength);
+        Exchange(recState, strOther.recState);
+        if (strOther.pszBuffer) {
+            strOther.Empty();
+        } else {
+            Exchange(pszNarrow, strOther.pszNarrow);
+            strOther.Release();
+        }
+        MuStoreLastError(ERROR_SUCCESS);
+        return *this;
+    }
+    *this = static_cast<const CMuString &>(strOther);
+    // Emptied only once its text is safely here.
+    if (&strOther != this && pszBuffer && dwCapacity > strOther.dwLength) strOther.Empty();
+    return *this;
+}
+
+/// Exchanges two strings (CMuString::swap()), for `std::swap` and the
+/// algorithms that find `swap` by argument.
+inline void swap(CMuString &strLeft, CMuString &strRight) noexcept { strLeft.swap(strRight); }
 
 #endif  // CMU_STRING_H

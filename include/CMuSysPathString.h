@@ -31,6 +31,17 @@ public:
     CMuSysPathString &operator=(const CMuSysPathString &strOther);
 
     ///@{
+    /// Moves, as CMuString's: the other is left without a buffer; nothing
+    /// is allocated, no last-error code is set.
+    CMuSysPathString(CMuSysPathString &&strOther) noexcept
+        : CMuPathString(static_cast<CMuPathString &&>(strOther)) {}
+    CMuSysPathString &operator=(CMuSysPathString &&strOther) noexcept {
+        CMuString::operator=(static_cast<CMuString &&>(strOther));
+        return *this;
+    }
+    ///@}
+
+    ///@{
     /// Locations, each of at most `MAX_PATH` - 1 (259) units. 1 on success.
     /// 0 when the room could not be made (object unchanged, last-error
     /// untouched), or when the system fails (object emptied, the system's
@@ -74,5 +85,8 @@ public:
     /// object unchanged when the buffer cannot grow to the text.
     int GetWindowTextW(HWND hWnd);
 };
+
+/// Exchanges two system paths (CMuString::swap()).
+inline void swap(CMuSysPathString &strLeft, CMuSysPathString &strRight) noexcept { strLeft.swap(strRight); }
 
 #endif  // CMU_SYS_PATH_STRING_H

@@ -14,7 +14,7 @@ const unsigned short kDotOrBackslash[] = {'.', '\\', 0};
 }  // namespace
 
 int CMuPathString::AddBackslash() {
-    if (!pszBuffer) {
+    if (!EnsureBuffer()) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }
@@ -43,7 +43,7 @@ int CMuPathString::AddExtension(const unsigned short *pszExtension) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (!pszBuffer) {
+    if (!EnsureBuffer()) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }

@@ -21,7 +21,7 @@ DWORD AtLeastMaxPath(DWORD dwWanted) { return dwWanted > kMaxPath ? dwWanted : k
 // a b => "a b" (the shell quotes only a text with a space); 1 whatever the
 // shell answered, and the last-error code the shell left.
 int CMuPathString::QuoteSpaces() {
-    if (!pszBuffer || dwLength >= MuString::kMaxCapacity - 3 || !Grow(dwLength + 3)) {
+    if (dwLength >= MuString::kMaxCapacity - 3 || !Grow(dwLength + 3)) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }
@@ -43,7 +43,7 @@ void CMuPathString::UnquoteSpaces() {
 // call that fails leaves the path as it was (the shell may have written a
 // partial or empty text). The shell's result is returned unchanged.
 int CMuPathString::Canonicalize() {
-    if (!pszBuffer) {
+    if (!EnsureBuffer()) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }
@@ -71,7 +71,7 @@ int CMuPathString::Canonicalize() {
 // The compacted form can be longer than a short path (C:\f => ...\f), by
 // up to three units.
 int CMuPathString::CompactPath(HDC hDC, unsigned int uWidth) {
-    if (!pszBuffer || dwLength >= MuString::kMaxCapacity - 4 || !Grow(AtLeastMaxPath(dwLength + 4))) {
+    if (dwLength >= MuString::kMaxCapacity - 4 || !Grow(AtLeastMaxPath(dwLength + 4))) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }
@@ -105,7 +105,7 @@ int CMuPathString::CompactPathEx(unsigned int uMaxChars) {
 }
 
 void CMuPathString::MakeShortPath() {
-    if (!pszBuffer || !Grow(AtLeastMaxPath(dwLength + 1))) {
+    if (!Grow(AtLeastMaxPath(dwLength + 1))) {
         SetLastError(ERROR_OUTOFMEMORY);
         return;
     }

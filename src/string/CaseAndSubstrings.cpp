@@ -41,6 +41,6 @@ CMuString CMuString::Mid(DWORD dwStart, DWORD dwCount) const {
     memcpy(strPiece.pszBuffer, pszBuffer + dwStart, size_t(dwPiece) * sizeof(unsigned short));
     strPiece.pszBuffer[dwPiece] = 0;
     strPiece.dwLength = dwPiece;
-    strPiece.recZeros.dwZeroFree = dwPiece;
+    strPiece.recState.dwZeroFree = dwPiece;
     return strPiece;
 }

@@ -10,7 +10,7 @@ namespace {
 // The first zero unit of the text, where += puts its text: read from the
 // lowest unit that may hold one, so a run of appends reads nothing it has
 // not written itself. Records what it read.
-DWORD AppendPoint(const unsigned short *pszBuffer, DWORD dwLength, MuStringDetail::ZeroRecord &rec) {
+DWORD AppendPoint(const unsigned short *pszBuffer, DWORD dwLength, MuStringDetail::StringRecord &rec) {
     const DWORD dwFrom = rec.dwZeroFree < dwLength ? rec.dwZeroFree : dwLength;
     DWORD dwZero = dwFrom + static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwFrom, dwLength - dwFrom));
     rec.dwZeroFree = dwZero;
@@ -39,7 +39,7 @@ CMuString &CMuString::AppendText(const unsigned short *pszText) {
     const DWORD dwNew = dwLength + static_cast<DWORD>(cText);
     // The text goes behind the first zero unit, which is the terminator
     // unless a zero was stored inside the text.
-    const DWORD dwEnd = AppendPoint(pszBuffer, dwLength, recZeros);
+    const DWORD dwEnd = AppendPoint(pszBuffer, dwLength, recState);
     if (dwCapacity <= dwNew && !Grow(dwNew + 1)) {
         SetLastError(ERROR_OUTOFMEMORY);
         return *this;
@@ -50,7 +50,7 @@ CMuString &CMuString::AppendText(const unsigned short *pszText) {
     pszBuffer[dwNew] = 0;
     // Behind a zero inside the text, the terminator just written is the
     // first zero now.
-    recZeros.dwZeroFree = dwEnd == dwLength ? dwNew : dwEnd + static_cast<DWORD>(cText);
+    recState.dwZeroFree = dwEnd == dwLength ? dwNew : dwEnd + static_cast<DWORD>(cText);
     dwLength = dwNew;
     SetLastError(ERROR_SUCCESS);
     return *this;
@@ -64,9 +64,9 @@ CMuString &CMuString::AppendUnit(unsigned short wChar) {
     pszBuffer[dwLength] = wChar;
     pszBuffer[dwLength + 1] = 0;
     if (!wChar)
-        recZeros.ChangedFrom(dwLength);
-    else if (recZeros.dwZeroFree >= dwLength)
-        recZeros.dwZeroFree = dwLength + 1;
+        recState.ChangedFrom(dwLength);
+    else if (recState.dwZeroFree >= dwLength)
+        recState.dwZeroFree = dwLength + 1;
     ++dwLength;
     SetLastError(ERROR_SUCCESS);
     return *this;

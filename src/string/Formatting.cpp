@@ -23,7 +23,7 @@ struct Target {
     unsigned short *&pszBuffer;
     DWORD &dwCapacity;
     DWORD &dwLength;
-    MuStringDetail::ZeroRecord &recZeros;
+    MuStringDetail::StringRecord &recState;
 };
 
 // Formats at dwStart (0, or the length to append), growing through grow.
@@ -51,7 +51,7 @@ int FormatAt(const Target &target, DWORD dwStart, const unsigned short *pszForma
         return 0;
     }
     // From here the text changes: `%c` may write a zero unit.
-    target.recZeros.ChangedFrom(dwStart);
+    target.recState.ChangedFrom(dwStart);
     unsigned short *pszOut = target.pszBuffer + dwStart;
     const size_t cMeasure = static_cast<size_t>(llMeasure);
     if (cMeasure < kScratchUnits) {
@@ -105,7 +105,7 @@ int CMuString::Format(const unsigned short *pszFormat, ...) {
     va_list listMeasure, listWrite;
     va_start(listMeasure, pszFormat);
     va_start(listWrite, pszFormat);
-    const Target target{pszBuffer, dwCapacity, dwLength, recZeros};
+    const Target target{pszBuffer, dwCapacity, dwLength, recState};
     const int nResult = FormatAt(target, 0, pszFormat, &listMeasure, &listWrite,
                                  [this](DWORD dwWanted) { return Grow(dwWanted); });
     va_end(listWrite);
@@ -114,7 +114,7 @@ int CMuString::Format(const unsigned short *pszFormat, ...) {
 }
 
 int CMuString::FormatV(const unsigned short *pszFormat, va_list listArguments) {
-    const Target target{pszBuffer, dwCapacity, dwLength, recZeros};
+    const Target target{pszBuffer, dwCapacity, dwLength, recState};
     return FormatList(target, 0, pszFormat, listArguments, [this](DWORD dwWanted) { return Grow(dwWanted); });
 }
 
@@ -122,7 +122,7 @@ int CMuString::AppendFormat(const unsigned short *pszFormat, ...) {
     va_list listMeasure, listWrite;
     va_start(listMeasure, pszFormat);
     va_start(listWrite, pszFormat);
-    const Target target{pszBuffer, dwCapacity, dwLength, recZeros};
+    const Target target{pszBuffer, dwCapacity, dwLength, recState};
     const int nResult = FormatAt(target, dwLength, pszFormat, &listMeasure, &listWrite,
                                  [this](DWORD dwWanted) { return Grow(dwWanted); });
     va_end(listWrite);
@@ -131,7 +131,7 @@ int CMuString::AppendFormat(const unsigned short *pszFormat, ...) {
 }
 
 int CMuString::AppendFormatV(const unsigned short *pszFormat, va_list listArguments) {
-    const Target target{pszBuffer, dwCapacity, dwLength, recZeros};
+    const Target target{pszBuffer, dwCapacity, dwLength, recState};
     return FormatList(target, dwLength, pszFormat, listArguments,
                       [this](DWORD dwWanted) { return Grow(dwWanted); });
 }

@@ -53,7 +53,7 @@ size_t ReplacePass(unsigned short *pBuffer, size_t cShift, size_t cText, size_t 
 }  // namespace
 
 int CMuString::Insert(unsigned short wChar, DWORD dwPosition) {
-    if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
+    if (!EnsureBuffer()) return Fail(ERROR_OUTOFMEMORY);
     if (dwPosition > dwLength) return Fail(ERROR_INVALID_PARAMETER);
     // A full buffer doubles (Grow with the capacity plus one).
     if (dwCapacity <= dwLength + 1 && !Grow(dwCapacity + 1)) return Fail(ERROR_OUTOFMEMORY);
@@ -68,7 +68,7 @@ int CMuString::Insert(unsigned short wChar, DWORD dwPosition) {
 
 int CMuString::Insert(const unsigned short *pszText, DWORD dwPosition) {
     if (!pszText) return Fail(ERROR_INVALID_PARAMETER);
-    if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
+    if (!EnsureBuffer()) return Fail(ERROR_OUTOFMEMORY);
     if (dwPosition > dwLength) return Fail(ERROR_INVALID_PARAMETER);
     const MuString::OwnText text(pszText, pszBuffer, dwCapacity);
     if (text.Failed()) return Fail(ERROR_OUTOFMEMORY);

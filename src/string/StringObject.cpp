@@ -28,8 +28,16 @@ int CMuString::Alloc(DWORD dwWanted) {
 }
 
 int CMuString::Grow(DWORD dwWanted) {
-    // An object that a failed construction left without a buffer never grows.
-    if (!pszBuffer) return 0;
+    // A string moved from takes its first buffer here, as a constructor
+    // does: its text is empty. One whose construction ran out of memory
+    // never grows: its text was lost, so nothing written into it may look
+    // like success.
+    if (!pszBuffer) {
+        if (!recState.bMovedFrom || !Alloc(dwWanted)) return 0;
+        pszBuffer[0] = 0;
+        recState = MuStringDetail::StringRecord{0, 0xFFFFFFFFu, 0, false};
+        return 1;
+    }
     if (dwCapacity >= dwWanted) return 1;
     if (dwWanted > kMaxCapacity) return 0;
     DWORD dwNew = dwCapacity;
@@ -38,7 +46,7 @@ int CMuString::Grow(DWORD dwWanted) {
     if (!pNew) return 0;
     pszBuffer = static_cast<unsigned short *>(pNew);
     dwCapacity = dwNew;
-    recZeros.BufferMoved();
+    recState.BufferMoved();
     return 1;
 }
 
@@ -55,7 +63,7 @@ CMuString::CMuString(const CMuString &strOther)
     // must not leave the copy's tail uninitialised.
     memcpy(pszBuffer, strOther.pszBuffer, (size_t(strOther.dwLength) + 1) * sizeof(unsigned short));
     dwLength = strOther.dwLength;
-    recZeros.dwZeroFree = strOther.recZeros.Bound();
+    recState.dwZeroFree = strOther.recState.Bound();
 }
 
 CMuString::CMuString(const unsigned short *pszText)
@@ -66,7 +74,7 @@ CMuString::CMuString(const unsigned short *pszText)
     if (cText) memcpy(pszBuffer, pszText, cText * sizeof(unsigned short));
     pszBuffer[cText] = 0;
     dwLength = static_cast<DWORD>(cText);
-    recZeros.dwZeroFree = dwLength;
+    recState.dwZeroFree = dwLength;
 }
 
 CMuString::~CMuString() {
@@ -81,10 +89,10 @@ CMuString &CMuString::operator=(const CMuString &strOther) {
         return *this;
     }
     // Read before the copy: the other string may be this one.
-    const DWORD dwZeroFree = strOther.recZeros.Bound();
+    const DWORD dwZeroFree = strOther.recState.Bound();
     memmove(pszBuffer, strOther.pszBuffer, (size_t(dwNew) + 1) * sizeof(unsigned short));
     dwLength = dwNew;
-    recZeros.dwZeroFree = dwZeroFree;
+    recState.dwZeroFree = dwZeroFree;
     SetLastError(ERROR_SUCCESS);
     return *this;
 }
@@ -100,7 +108,7 @@ CMuString &CMuString::operator=(const unsigned short *pszText) {
     if (cText) memmove(pszBuffer, pszText, cText * sizeof(unsigned short));
     pszBuffer[cText] = 0;
     dwLength = static_cast<DWORD>(cText);
-    recZeros.dwZeroFree = dwLength;
+    recState.dwZeroFree = dwLength;
     SetLastError(ERROR_SUCCESS);
     return *this;
 }
@@ -113,7 +121,7 @@ CMuString &CMuString::operator=(unsigned short wChar) {
     pszBuffer[0] = wChar;
     pszBuffer[1] = 0;
     dwLength = 1;
-    recZeros.dwZeroFree = wChar ? 1 : 0;
+    recState.dwZeroFree = wChar ? 1 : 0;
     SetLastError(ERROR_SUCCESS);
     return *this;
 }
@@ -124,7 +132,7 @@ void CMuString::Empty() {
     if (!pszBuffer) return;
     pszBuffer[0] = 0;
     dwLength = 0;
-    recZeros.dwZeroFree = 0;
+    recState.dwZeroFree = 0;
 }
 
 namespace {
@@ -146,7 +154,7 @@ unsigned short CMuString::operator[](int nIndex) const { return pszBuffer ? pszB
 // moves: the record keeps its index for += to check.
 unsigned short &CMuString::operator[](int nIndex) {
     if (!pszBuffer) return NoBufferUnit();
-    recZeros.HandedOut(static_cast<DWORD>(nIndex));
+    recState.HandedOut(static_cast<DWORD>(nIndex));
     return pszBuffer[nIndex];
 }
 
@@ -154,7 +162,7 @@ unsigned short CMuString::operator[](DWORD dwIndex) const { return pszBuffer ? p
 
 unsigned short &CMuString::operator[](DWORD dwIndex) {
     if (!pszBuffer) return NoBufferUnit();
-    recZeros.HandedOut(dwIndex);
+    recState.HandedOut(dwIndex);
     return pszBuffer[dwIndex];
 }
 
@@ -173,7 +181,7 @@ int CMuString::SetAt(unsigned short wChar, DWORD dwIndex) {
         return 0;
     }
     pszBuffer[dwIndex] = wChar;
-    if (!wChar) recZeros.ChangedFrom(dwIndex);
+    if (!wChar) recState.ChangedFrom(dwIndex);
     SetLastError(ERROR_SUCCESS);
     return 1;
 }

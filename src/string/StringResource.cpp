@@ -7,7 +7,7 @@
 #include "platform/MuPlatform.h"
 
 int CMuString::LoadStringW(int nID) {
-    if (!pszBuffer) {
+    if (!EnsureBuffer()) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }

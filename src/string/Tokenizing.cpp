@@ -44,7 +44,7 @@ int CMuString::GetToken(const unsigned short *pszDelimiters, CMuString &strToken
     memcpy(strToken.pszBuffer, pszBuffer + dwFirst, size_t(dwToken) * sizeof(unsigned short));
     strToken.pszBuffer[dwToken] = 0;
     strToken.dwLength = dwToken;
-    strToken.recZeros.dwZeroFree = dwToken;
+    strToken.recState.dwZeroFree = dwToken;
     *pdwPosition = dwNext;
     SetLastError(ERROR_SUCCESS);
     return 1;
@@ -106,6 +106,6 @@ int CMuString::ExtractToken(const unsigned short *pszDelimiters, CMuString &strT
     if (!GetToken(pszDelimiters, strToken, &dwRest)) return 0;
     memmove(pszBuffer, pszBuffer + dwRest, (size_t(dwLength - dwRest) + 1) * sizeof(unsigned short));
     dwLength -= dwRest;
-    recZeros.MovedBack(dwRest);
+    recState.MovedBack(dwRest);
     return 1;
 }

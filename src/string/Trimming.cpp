@@ -21,7 +21,7 @@ bool IsWhiteSpace(unsigned short wUnit) {
 
 // Cuts the first cCut units with one move of the rest and its terminator;
 // returns the new length. A zero inside the text moves with it.
-DWORD CutLeading(unsigned short *pszBuffer, DWORD dwLength, size_t cCut, MuStringDetail::ZeroRecord &rec) {
+DWORD CutLeading(unsigned short *pszBuffer, DWORD dwLength, size_t cCut, MuStringDetail::StringRecord &rec) {
     if (cCut == 0) return dwLength;
     memmove(pszBuffer, pszBuffer + cCut, (size_t(dwLength) - cCut + 1) * sizeof(unsigned short));
     rec.MovedBack(static_cast<DWORD>(cCut));
@@ -60,7 +60,7 @@ size_t TextBeforeTrailingWhiteSpace(const unsigned short *pszText, size_t cUnits
 // An object without a buffer has length 0, so no form below touches it.
 
 void CMuString::TrimLeft() {
-    dwLength = CutLeading(pszBuffer, dwLength, LeadingWhiteSpace(pszBuffer, dwLength), recZeros);
+    dwLength = CutLeading(pszBuffer, dwLength, LeadingWhiteSpace(pszBuffer, dwLength), recState);
 }
 
 void CMuString::TrimRight() {
@@ -68,7 +68,7 @@ void CMuString::TrimRight() {
 }
 
 void CMuString::TrimLeft(unsigned short wChar) {
-    dwLength = CutLeading(pszBuffer, dwLength, MuText::SkipUnit(pszBuffer, dwLength, wChar), recZeros);
+    dwLength = CutLeading(pszBuffer, dwLength, MuText::SkipUnit(pszBuffer, dwLength, wChar), recState);
 }
 
 void CMuString::TrimRight(unsigned short wChar) {
@@ -80,7 +80,7 @@ void CMuString::TrimRight(unsigned short wChar) {
 void CMuString::TrimLeft(const unsigned short *pszSet) {
     if (dwLength == 0) return;
     const MuText::UnitSet set(pszSet);
-    dwLength = CutLeading(pszBuffer, dwLength, MuText::SkipSet(pszBuffer, dwLength, set), recZeros);
+    dwLength = CutLeading(pszBuffer, dwLength, MuText::SkipSet(pszBuffer, dwLength, set), recState);
     SetLastError(ERROR_SUCCESS);
 }
 

@@ -45,14 +45,14 @@ const unsigned short *Wide(const char16_t *psz) { return reinterpret_cast<const 
 }  // namespace
 
 int CMuSysPathString::GetCurrentApplicationName() {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     return MuSysPath::TakeLocation(pszBuffer, dwLength,
                                    MuPlatform::GetModuleFileNameW(nullptr, pszBuffer, kPathRoom));
 }
 
 int CMuSysPathString::GetCurrentModuleName() {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     MuPlatform::ModuleHandle hModule = MuPlatform::GetModuleHandleW(Wide(kFrameworkModule));
     if (!hModule) hModule = MuPlatform::GetModuleHandleW(Wide(kCoreModule));
@@ -62,28 +62,28 @@ int CMuSysPathString::GetCurrentModuleName() {
 }
 
 int CMuSysPathString::GetWindowsDirectoryW() {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     return MuSysPath::TakeLocation(pszBuffer, dwLength,
                                    MuPlatform::GetWindowsDirectoryW(pszBuffer, kPathRoom));
 }
 
 int CMuSysPathString::GetSystemDirectoryW() {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     return MuSysPath::TakeLocation(pszBuffer, dwLength,
                                    MuPlatform::GetSystemDirectoryW(pszBuffer, kPathRoom));
 }
 
 int CMuSysPathString::GetSystemWow64DirectoryW() {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     return MuSysPath::TakeLocation(pszBuffer, dwLength,
                                    MuPlatform::GetSystemWow64DirectoryW(pszBuffer, kPathRoom));
 }
 
 int CMuSysPathString::GetSpecialFolderPath(int nFolder, DWORD dwFlags) {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     const HRESULT hr = MuPlatform::SHGetFolderPathW(nullptr, nFolder, nullptr, dwFlags, pszBuffer);
     if (hr != S_OK) {

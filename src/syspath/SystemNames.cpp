@@ -12,7 +12,7 @@
 using MuSysPath::kComputerNameRoom;
 
 int CMuSysPathString::GetComputerNameW() {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     TextChangedFrom(0);
     if (!Grow(kComputerNameRoom)) return 0;
     DWORD dwRead = kComputerNameRoom;
@@ -23,7 +23,7 @@ int CMuSysPathString::GetComputerNameW() {
 }
 
 int CMuSysPathString::GetComputerNameExW(COMPUTER_NAME_FORMAT NameType) {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     TextChangedFrom(0);
     DWORD dwNeeded = dwCapacity;
     BOOL bResult = MuPlatform::GetComputerNameExW(NameType, pszBuffer, &dwNeeded);
@@ -42,7 +42,7 @@ int CMuSysPathString::GetComputerNameExW(COMPUTER_NAME_FORMAT NameType) {
 }
 
 int CMuSysPathString::GetUserNameW() {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     TextChangedFrom(0);
     DWORD dwNeeded = dwCapacity;
     BOOL bResult = MuPlatform::GetUserNameW(pszBuffer, &dwNeeded);
@@ -61,7 +61,7 @@ int CMuSysPathString::GetUserNameW() {
 }
 
 int CMuSysPathString::GetWindowTextW(HWND hWnd) {
-    if (!pszBuffer) return MuSysPath::NoBuffer();
+    if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     TextChangedFrom(0);
     const int nMeasured = MuPlatform::GetWindowTextLengthW(hWnd);
     if (nMeasured <= 0) return MuSysPath::Emptied(pszBuffer, dwLength);

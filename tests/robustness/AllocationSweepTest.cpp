@@ -21,6 +21,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MuTestServices.h"
@@ -249,6 +250,14 @@ Failure BackslashStays(unsigned long cBackslashGrowths) {
     };
 }
 
+// The string's text as it was, in a buffer with more room than a copy of
+// it gets (a longer text was there before).
+void MakeRoomy(CMuString &str) {
+    const std::u16string text = Text(str);
+    str = W(u"a text that needs a buffer of sixty-four units, not sixteen");
+    str = W(text.c_str());
+}
+
 // Formats through the list forms.
 int FormatList(CMuString &str, bool bAppend, const unsigned short *pszFormat, ...) {
     va_list listArguments;
@@ -383,6 +392,21 @@ TEST(AllocationSweep, Assignment) {
              return Result(0);
          },
          Unchanged(0, 14)},
+        // A move copies when the other's buffer has more room than a copy
+        // would get: it can fail as the copy does, and then moves nothing.
+        {"operator=(CMuString &&), a roomy string", kAbc, u"abcdefghij",
+         [](CMuSysPathString &, CMuPathString &o) { MakeRoomy(o); },
+         [](CMuPathString &s, CMuPathString &o) {
+             static_cast<CMuString &>(s) = std::move(static_cast<CMuString &>(o));
+             return Result(0);
+         },
+         Unchanged(0, 14)},
+        {"CMuString(CMuString &&), a roomy string", kNone, u"abcdefghij",
+         [](CMuSysPathString &, CMuPathString &o) { MakeRoomy(o); },
+         [](CMuPathString &, CMuPathString &o) {
+             return Piece(CMuString(std::move(static_cast<CMuString &>(o))));
+         },
+         NoBuffer()},
     });
     // clang-format on
 }
@@ -634,6 +658,7 @@ TEST(AllocationSweep, PathDecomposition) {
 TEST(AllocationSweep, TheOtherOperationsNeverAllocate) {
     CMuPathString path(W(u"  C:\\dir.d\\file.txt  "));
     CMuPathString other(W(u"C:\\dir"));
+    CMuString strText(W(u"a text")), strMore(W(u"another text"));
     DWORD dwIndex = 0;
     const std::vector<std::pair<const char *, std::function<void()>>> calls = {
         {"Find(character)", [&] { path.Find(u'.', &dwIndex, 0); }},
@@ -649,6 +674,16 @@ TEST(AllocationSweep, TheOtherOperationsNeverAllocate) {
         {"CMuStringLessNoCase", [&] { static_cast<void>(CMuStringLessNoCase()(path, other)); }},
         {"GetAt, SetAt", [&] { path.SetAt(path.GetAt(3), 3); }},
         {"operator=(character)", [&] { static_cast<CMuString &>(other) = u'x'; }},
+        // Swaps, and moves whose buffer has the capacity a copy would get
+        // (the other moves copy: a row of the sweep above): only buffers
+        // change hands.
+        {"swap", [&] { swap(path, other); }},
+        {"CMuString(CMuString &&), CMuString::operator=(CMuString &&), std::swap",
+         [&] {
+             CMuString strTaken(std::move(strText));
+             strText = std::move(strMore);
+             std::swap(strText, strTaken);
+         }},
         {"MakeUpper, MakeLower",
          [&] {
              path.MakeUpper();

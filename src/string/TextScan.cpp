@@ -128,33 +128,40 @@ size_t LengthWithin(const Unit *pText, const Unit *pBuffer, size_t cCapacity) no
 // ---------------------------------------------------------------------------
 // The set.
 
+// The bitmap is built in registers and stored once: a set is built for
+// each call that takes one, often to scan a few units.
 UnitSet::UnitSet(const Unit *pSet) noexcept
-    : m_low{0, 0, 0, 0},
-      m_highHint(0),
-      m_pSet(pSet),
-      m_cListed(0),
-      m_listed{},
-      m_wLowestHigh(0xFFFF),
-      m_wHighestHigh(0) {
-    if (!pSet) return;
-    for (const Unit *p = pSet; *p; ++p) {
+    : m_highHint(0), m_pSet(pSet), m_cListed(0), m_listed{}, m_wLowestHigh(0xFFFF), m_wHighestHigh(0) {
+    uint64_t nLow0 = 0, nLow1 = 0, nLow2 = 0, nLow3 = 0;
+    size_t cListed = 0;
+    for (const Unit *p = pSet; p && *p; ++p) {
         const Unit wChar = *p;
+        const uint64_t nBit = uint64_t(1) << (wChar & 63);
         bool bSeen;
         if (wChar < 256) {
-            bSeen = Contains(wChar);
-            m_low[wChar >> 6] |= uint64_t(1) << (wChar & 63);
+            const unsigned nWord = wChar >> 6;
+            bSeen = ((nWord == 0 ? nLow0 : nWord == 1 ? nLow1 : nWord == 2 ? nLow2 : nLow3) & nBit) != 0;
+            nLow0 |= nWord == 0 ? nBit : 0;
+            nLow1 |= nWord == 1 ? nBit : 0;
+            nLow2 |= nWord == 2 ? nBit : 0;
+            nLow3 |= nWord == 3 ? nBit : 0;
         } else {
             bSeen = false;
-            for (size_t i = 0; i < m_cListed && i < kMaxListed; ++i) bSeen = bSeen || m_listed[i] == wChar;
-            m_highHint |= uint64_t(1) << (wChar & 63);
+            for (size_t i = 0; i < cListed && i < kMaxListed; ++i) bSeen = bSeen || m_listed[i] == wChar;
+            m_highHint |= nBit;
             if (wChar < m_wLowestHigh) m_wLowestHigh = wChar;
             if (wChar > m_wHighestHigh) m_wHighestHigh = wChar;
         }
         // Past kMaxListed the count only says "too many to list".
-        if (bSeen || m_cListed > kMaxListed) continue;
-        if (m_cListed < kMaxListed) m_listed[m_cListed] = wChar;
-        ++m_cListed;
+        if (bSeen || cListed > kMaxListed) continue;
+        if (cListed < kMaxListed) m_listed[cListed] = wChar;
+        ++cListed;
     }
+    m_low[0] = nLow0;
+    m_low[1] = nLow1;
+    m_low[2] = nLow2;
+    m_low[3] = nLow3;
+    m_cListed = cListed;
 }
 
 bool UnitSet::ContainsHigh(Unit wChar) const noexcept {

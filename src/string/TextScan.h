@@ -19,6 +19,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 namespace MuText {
 
@@ -61,6 +62,28 @@ void ToUpperAscii(Unit *pText, size_t cUnits) noexcept;
 // counted as white space here; the caller asks the system about them.
 size_t SkipAsciiSpace(const Unit *pText, size_t cUnits) noexcept;
 size_t SkipAsciiSpaceBack(const Unit *pText, size_t cUnits) noexcept;
+
+// Copies cUnits units between ranges that do not overlap. Up to 8 units,
+// a word or a token, take two overlapping moves instead of a call.
+inline void CopyUnits(Unit *pTo, const Unit *pFrom, size_t cUnits) noexcept {
+    if (cUnits > 8) {
+        memcpy(pTo, pFrom, cUnits * sizeof(Unit));
+    } else if (cUnits >= 4) {
+        uint64_t nHead, nTail;
+        memcpy(&nHead, pFrom, sizeof(nHead));
+        memcpy(&nTail, pFrom + cUnits - 4, sizeof(nTail));
+        memcpy(pTo, &nHead, sizeof(nHead));
+        memcpy(pTo + cUnits - 4, &nTail, sizeof(nTail));
+    } else if (cUnits >= 2) {
+        uint32_t nHead, nTail;
+        memcpy(&nHead, pFrom, sizeof(nHead));
+        memcpy(&nTail, pFrom + cUnits - 2, sizeof(nTail));
+        memcpy(pTo, &nHead, sizeof(nHead));
+        memcpy(pTo + cUnits - 2, &nTail, sizeof(nTail));
+    } else if (cUnits) {
+        pTo[0] = pFrom[0];
+    }
+}
 
 // Length of a text that may lie inside [pBuffer, pBuffer + cCapacity): such
 // a text is counted no further than the buffer's end.

@@ -649,13 +649,35 @@ MU_SCAN_TARGET size_t SkipSetBackOf(const Unit *pText, size_t cUnits, const Unit
 // ---------------------------------------------------------------------------
 // A token and the delimiters behind it. Tokens are short, so the first
 // block usually holds the token's end and the run of delimiters after it:
-// both come from its one test.
+// both come from its one test. What goes on past that block is kept out of
+// line, so that the common case keeps the members in registers.
+
+#if defined(__GNUC__) || defined(__clang__)
+#define MU_SCAN_OUT_OF_LINE __attribute__((noinline))
+#else
+#define MU_SCAN_OUT_OF_LINE
+#endif
+
+// i plus the members of a listed set from i on.
+template <class V, size_t K>
+MU_SCAN_TARGET MU_SCAN_OUT_OF_LINE size_t SkipListedFrom(const Unit *pText, size_t i, size_t cUnits,
+                                                         const UnitSet &set) {
+    return i + ScanForward<V, true>(pText + i, cUnits - i, IsListed<V, K, false>(set));
+}
+
+// The token's end from i on, and the run of members behind it.
+template <class V, size_t K>
+MU_SCAN_TARGET MU_SCAN_OUT_OF_LINE size_t CutListedFrom(const Unit *pText, size_t i, size_t cUnits,
+                                                        const UnitSet &set, size_t *pcNext) {
+    const size_t nEnd = i + ScanForward<V, false>(pText + i, cUnits - i, IsListed<V, K, true>(set));
+    *pcNext = nEnd == cUnits || !pText[nEnd] ? cUnits : SkipListedFrom<V, K>(pText, nEnd + 1, cUnits, set);
+    return nEnd;
+}
 
 template <class V, size_t K>
 MU_SCAN_TARGET size_t CutListed(const Unit *pText, size_t cUnits, const UnitSet &set, size_t *pcNext) {
     typedef typename V::Bits Bits;
     const size_t k = V::kUnits;
-    const IsListed<V, K, false> members(set);
     if (cUnits == 0) {
         *pcNext = 0;
         return 0;
@@ -663,40 +685,40 @@ MU_SCAN_TARGET size_t CutListed(const Unit *pText, size_t cUnits, const UnitSet 
     // bWhole: the block holds every unit of the text.
     const bool bWhole = cUnits <= k;
     const typename V::Short s = cUnits < k ? V::LoadShort(pText, cUnits) : V::Whole(V::Load(pText));
-    const Bits nMembers = V::Mask(members.Test(s.x)) & s.nValid;
+    const Bits nMembers = V::Mask(IsListed<V, K, false>(set).Test(s.x)) & s.nValid;
     const Bits nStops = (nMembers | V::Mask(V::IsZero(s.x))) & s.nValid;
-    size_t nEnd;
-    if (nStops) {
-        const size_t nLane = FirstLane<V>(nStops);
-        nEnd = s.Position(nLane);
-        if (!(nMembers & (Bits(1) << (nLane * V::kBitsPerUnit)))) {
-            *pcNext = cUnits;  // a zero unit ends the text
-            return nEnd;
-        }
-        const Bits nOthers = ~nMembers & s.nValid & LanesAbove<V>(nLane);
-        if (nOthers)
-            *pcNext = s.Position(FirstLane<V>(nOthers));
-        else
-            *pcNext = bWhole ? cUnits : k + ScanForward<V, true>(pText + k, cUnits - k, members);
-        return nEnd;
-    }
-    if (bWhole) {
+    if (!nStops) {
+        if (!bWhole) return CutListedFrom<V, K>(pText, k, cUnits, set, pcNext);
         *pcNext = cUnits;
         return cUnits;
     }
-    nEnd = k + ScanForward<V, false>(pText + k, cUnits - k, IsListed<V, K, true>(set));
+    const size_t nLane = FirstLane<V>(nStops);
+    if (!(nMembers & (Bits(1) << (nLane * V::kBitsPerUnit)))) {
+        *pcNext = cUnits;  // a zero unit ends the text
+        return s.Position(nLane);
+    }
+    const Bits nOthers = ~nMembers & s.nValid & LanesAbove<V>(nLane);
+    if (nOthers)
+        *pcNext = s.Position(FirstLane<V>(nOthers));
+    else
+        *pcNext = bWhole ? cUnits : SkipListedFrom<V, K>(pText, k, cUnits, set);
+    return s.Position(nLane);
+}
+
+// An empty set, or one too large to list.
+template <class V>
+MU_SCAN_TARGET MU_SCAN_OUT_OF_LINE size_t CutUnlisted(const Unit *pText, size_t cUnits, const UnitSet &set,
+                                                      size_t *pcNext) {
+    const size_t nEnd = FindInSetOrZeroOf<V>(pText, cUnits, set);
     *pcNext = nEnd == cUnits || !pText[nEnd]
                   ? cUnits
-                  : nEnd + 1 + ScanForward<V, true>(pText + nEnd + 1, cUnits - nEnd - 1, members);
+                  : nEnd + 1 + SkipSetOf<V>(pText + nEnd + 1, cUnits - nEnd - 1, set);
     return nEnd;
 }
 
 template <class V>
 MU_SCAN_TARGET size_t CutTokenOf(const Unit *pText, size_t cUnits, const UnitSet &set, size_t *pcNext) {
     switch (set.ListedCount()) {
-        case 0:
-            *pcNext = cUnits;
-            return ScanForward<V, false>(pText, cUnits, IsZero<V>());
         case 1:
             return CutListed<V, 1>(pText, cUnits, set, pcNext);
         case 2:
@@ -704,14 +726,14 @@ MU_SCAN_TARGET size_t CutTokenOf(const Unit *pText, size_t cUnits, const UnitSet
         case 3:
         case 4:
             return CutListed<V, 4>(pText, cUnits, set, pcNext);
+        case 5:
+        case 6:
+        case 7:
+        case UnitSet::kMaxListed:
+            return CutListed<V, UnitSet::kMaxListed>(pText, cUnits, set, pcNext);
         default:
-            if (set.Listed()) return CutListed<V, UnitSet::kMaxListed>(pText, cUnits, set, pcNext);
+            return CutUnlisted<V>(pText, cUnits, set, pcNext);
     }
-    const size_t nEnd = FindInSetOrZeroOf<V>(pText, cUnits, set);
-    *pcNext = nEnd == cUnits || !pText[nEnd]
-                  ? cUnits
-                  : nEnd + 1 + SkipSetOf<V>(pText + nEnd + 1, cUnits - nEnd - 1, set);
-    return nEnd;
 }
 
 }  // namespace

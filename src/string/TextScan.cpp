@@ -9,10 +9,10 @@
 namespace MuText {
 
 // ---------------------------------------------------------------------------
-// The level in use: its table of scans, chosen at the first scan. Every
-// thread that finds none chooses the same one, and the first to store it
-// wins, so no lock is needed and each scan costs one load and an indirect
-// call.
+// The level in use: its table of scans, chosen at the first scan, once for
+// the process (BestScanLevel()). Every thread that finds none chooses the
+// same one and the first to store it wins, so no lock is needed, and each
+// scan costs one load and an indirect call.
 
 namespace {
 
@@ -51,14 +51,6 @@ inline const ScanKernels &Kernels() noexcept {
 }
 
 }  // namespace
-
-ScanLevel ActiveScanLevel() noexcept {
-    const ScanKernels *pKernels = &Kernels();
-    const ScanLevel levels[] = {ScanLevel::Avx512, ScanLevel::Avx2, ScanLevel::Sse2};
-    for (ScanLevel level : levels)
-        if (KernelsOf(level) == pKernels) return level;
-    return ScanLevel::Plain;
-}
 
 bool UseScanLevel(ScanLevel level) noexcept {
     const ScanKernels *pKernels = KernelsOf(level);

@@ -119,10 +119,6 @@ MU_DECLARE_LEVEL_SCANS
 // call.
 ScanLevel BestScanLevel() noexcept;
 
-// The level that the scans of TextScan.h use. The first scan sets it to
-// BestScanLevel(), once for the process.
-ScanLevel ActiveScanLevel() noexcept;
-
 // For the tests: the scans use the given level from now on. False, and
 // nothing changes, when the processor lacks it or this build has none.
 bool UseScanLevel(ScanLevel level) noexcept;

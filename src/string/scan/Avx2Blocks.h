@@ -21,7 +21,11 @@ struct Avx2Blocks {
     static const size_t kUnits = 16;
     static const unsigned kBitsPerUnit = 2;
     static const Bits kAllBits = 0xFFFFFFFFu;
-    static const bool kZeroLanes = true;
+    // Four blocks are combined by their tests, not by their minimum: a room
+    // past a text's terminator may hold units never written, and valgrind,
+    // which runs this level, sees a minimum with such a unit as undefined
+    // even where the other unit is a zero (Or keeps a defined hit defined).
+    static const bool kZeroLanes = false;
     static const bool kMasked = false;
 
     MU_AVX2_TARGET static Block Load(const Unit *p) {
@@ -41,8 +45,6 @@ struct Avx2Blocks {
     MU_AVX2_TARGET static Hits Or(Hits a, Hits b) { return _mm256_or_si256(a, b); }
     MU_AVX2_TARGET static Hits And(Hits a, Hits b) { return _mm256_and_si256(a, b); }
     MU_AVX2_TARGET static Bits Mask(Hits h) { return static_cast<Bits>(_mm256_movemask_epi8(h)); }
-    MU_AVX2_TARGET static Block Xor(Block a, Block b) { return _mm256_xor_si256(a, b); }
-    MU_AVX2_TARGET static Block Min(Block a, Block b) { return _mm256_min_epu16(a, b); }
     MU_AVX2_TARGET static Hits InRange(Block x, Block vFirst, Block vSpan) {
         const Block vOffset = _mm256_sub_epi16(x, vFirst);
         return _mm256_cmpeq_epi16(_mm256_min_epu16(vOffset, vSpan), vOffset);

@@ -21,6 +21,10 @@
 
 #include "ScanKernels.h"
 
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <intrin.h>
+#endif
+
 namespace MuText {
 namespace {
 

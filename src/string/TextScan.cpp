@@ -108,8 +108,8 @@ size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept {
 size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept {
     return Kernels().SkipSetBack(pText, cUnits, set);
 }
-size_t CutToken(const Unit *pText, size_t cUnits, const UnitSet &set, size_t *pcNext) noexcept {
-    return Kernels().CutToken(pText, cUnits, set, pcNext);
+size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept {
+    return Kernels().CutToken(pText, cUnits, pszSet, pcNext);
 }
 
 size_t LengthWithin(const Unit *pText, const Unit *pBuffer, size_t cCapacity) noexcept {

@@ -149,11 +149,14 @@ size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexc
 // the trailing members are cut.
 size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
-// The token at the start of [0, cUnits): returns its length, the units
-// before the first member of the set or zero unit (cUnits when none), and
-// sets *pcNext to where the next token starts: past the run of members
-// that ends the token, or cUnits when a zero unit or the count ended it.
-size_t CutToken(const Unit *pText, size_t cUnits, const UnitSet &set, size_t *pcNext) noexcept;
+// The token at the start of [0, cUnits), cut by the set of delimiters that
+// pszSet holds as zero-terminated text (null: none), which is read in place
+// (as UnitSet reads it) before the call returns. Returns the token's
+// length, the units before the first delimiter or zero unit (cUnits when
+// none), and sets *pcNext to where the next token starts: past the run of
+// delimiters that ends the token, or cUnits when a zero unit or the count
+// ended it.
+size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept;
 
 // Linear-time substring search (Crochemore-Perrin two-way): O(n + m) time
 // and constant space on every input, so "aaa...ab" in "aaa...a" stays cheap.
@@ -206,7 +209,7 @@ size_t FindInSetOrZero(const Unit *pText, size_t cUnits, const UnitSet &set) noe
 size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
-size_t CutToken(const Unit *pText, size_t cUnits, const UnitSet &set, size_t *pcNext) noexcept;
+size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept;
 }  // namespace Plain
 
 }  // namespace MuText

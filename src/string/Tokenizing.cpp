@@ -27,13 +27,12 @@ int CMuString::GetToken(const unsigned short *pszDelimiters, CMuString &strToken
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     const DWORD dwFirst = *pdwPosition;
     if (dwFirst >= dwLength) return Fail(ERROR_SUCCESS);
-    const MuText::UnitSet set(pszDelimiters);
     // The token ends at the next delimiter or the first zero unit; the next
     // one starts past the run of delimiters, or at the length when a zero
     // unit or the length ended the token.
     size_t cNext;
     const DWORD dwToken =
-        static_cast<DWORD>(MuText::CutToken(pszBuffer + dwFirst, dwLength - dwFirst, set, &cNext));
+        static_cast<DWORD>(MuText::CutToken(pszBuffer + dwFirst, dwLength - dwFirst, pszDelimiters, &cNext));
     const DWORD dwNext = dwFirst + static_cast<DWORD>(cNext);
     if (strToken.dwCapacity <= dwToken && !strToken.Grow(dwToken + 1)) return Fail(ERROR_OUTOFMEMORY);
     MuText::CopyUnits(strToken.pszBuffer, pszBuffer + dwFirst, dwToken);

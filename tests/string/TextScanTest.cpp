@@ -186,8 +186,9 @@ Unit *AtPageEnd(const GuardedPages &pages, const std::u16string &text) {
 }
 
 // Every bounded scan on one placed text of cUnits units.
-void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const MuText::UnitSet &set) {
+void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const std::u16string &setText) {
     using namespace MuText;
+    const UnitSet set(U(setText));
     ASSERT_EQ(FirstZero(p, cUnits), Plain::FirstZero(p, cUnits));
     ASSERT_EQ(FindUnit(p, cUnits, wChar), Plain::FindUnit(p, cUnits, wChar));
     ASSERT_EQ(FindUnitOrZero(p, cUnits, wChar), Plain::FindUnitOrZero(p, cUnits, wChar));
@@ -202,7 +203,9 @@ void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const MuText::U
     ASSERT_EQ(SkipSet(p, cUnits, set), Plain::SkipSet(p, cUnits, set));
     ASSERT_EQ(SkipSetBack(p, cUnits, set), Plain::SkipSetBack(p, cUnits, set));
     size_t cNext = 0, cPlainNext = 0;
-    ASSERT_EQ(CutToken(p, cUnits, set, &cNext), Plain::CutToken(p, cUnits, set, &cPlainNext));
+    ASSERT_EQ(CutToken(p, cUnits, U(setText), &cNext), Plain::CutToken(p, cUnits, U(setText), &cPlainNext));
+    ASSERT_EQ(cNext, cPlainNext);
+    ASSERT_EQ(CutToken(p, cUnits, nullptr, &cNext), Plain::CutToken(p, cUnits, nullptr, &cPlainNext));
     ASSERT_EQ(cNext, cPlainNext);
 }
 
@@ -248,12 +251,11 @@ TEST_P(FastScans, SameAsPlainAtEveryOffset) {
         std::copy(text.begin(), text.end(), buffer + nOffset);
         // Up to 16 distinct members: listed sets and the larger ones.
         const std::u16string set = RandomSet(texts, texts.Below(24));
-        const MuText::UnitSet units(U(set));
         const Unit wChar =
             nRound % 5 ? text.empty() ? Unit('a') : Unit(text[texts.Below(text.size())]) : texts.Pick();
         SCOPED_TRACE(testing::Message()
                      << "units " << cUnits << " offset " << nOffset << " round " << nRound);
-        CheckBoundedScans(buffer + nOffset, cUnits, wChar, units);
+        CheckBoundedScans(buffer + nOffset, cUnits, wChar, set);
         CheckRewrites(buffer + nOffset, cUnits, 8, wChar, texts.Pick());
     }
 }
@@ -270,12 +272,11 @@ TEST_P(FastScans, SameAsPlainAtPageEdges) {
         for (int nRound = 0; nRound < 24; ++nRound) {
             const std::u16string text = texts.Make(cUnits, nRound % 2 == 1);
             const std::u16string set = RandomSet(texts, nRound);
-            const MuText::UnitSet units(U(set));
             const Unit wChar = texts.Pick();
             SCOPED_TRACE(testing::Message() << "units " << cUnits << " round " << nRound);
-            CheckBoundedScans(AtPageStart(pages, text), cUnits, wChar, units);
+            CheckBoundedScans(AtPageStart(pages, text), cUnits, wChar, set);
             CheckRewrites(AtPageStart(pages, text), cUnits, 0, wChar, texts.Pick());
-            CheckBoundedScans(AtPageEnd(pages, text), cUnits, wChar, units);
+            CheckBoundedScans(AtPageEnd(pages, text), cUnits, wChar, set);
             CheckRewrites(AtPageEnd(pages, text), cUnits, 0, wChar, texts.Pick());
         }
 }

@@ -20,6 +20,7 @@
 #include <type_traits>
 
 #include "ScanKernels.h"
+#include "Sse2Blocks.h"
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #include <intrin.h>
@@ -123,16 +124,16 @@ struct IsAsciiSpace {
     Block vTab, vFour, vSpace, vNoBreak;
 };
 
-// Membership in a listed set of at most K members (fewer repeat the first),
-// and with bZero a zero unit too.
+// Membership in a list of at most K members (fewer repeat the first), and
+// with bZero a zero unit too.
 template <class V, size_t K, bool bZero>
 struct IsListed {
     typedef typename V::Block Block;
     static const bool kZeroLanes = false;
-    MU_SCAN_TARGET explicit IsListed(const UnitSet &set) {
-        const size_t cListed = set.ListedCount();
-        for (size_t i = 0; i < K; ++i) vMembers[i] = V::Splat(set.ListedUnits()[i < cListed ? i : 0]);
+    MU_SCAN_TARGET IsListed(const Unit *pMembers, size_t cMembers) {
+        for (size_t i = 0; i < K; ++i) vMembers[i] = V::Splat(pMembers[i < cMembers ? i : 0]);
     }
+    MU_SCAN_TARGET explicit IsListed(const UnitSet &set) : IsListed(set.ListedUnits(), set.ListedCount()) {}
     MU_SCAN_TARGET typename V::Hits Test(Block x) const {
         typename V::Hits h = bZero ? V::IsZero(x) : V::Eq(x, vMembers[0]);
         for (size_t i = bZero ? 0 : 1; i < K; ++i) h = V::Or(h, V::Eq(x, vMembers[i]));
@@ -662,57 +663,76 @@ MU_SCAN_TARGET size_t SkipSetBackOf(const Unit *pText, size_t cUnits, const Unit
 #define MU_SCAN_OUT_OF_LINE
 #endif
 
-// i plus the members of a listed set from i on.
+// i plus the members of the list from i on.
 template <class V, size_t K>
 MU_SCAN_TARGET MU_SCAN_OUT_OF_LINE size_t SkipListedFrom(const Unit *pText, size_t i, size_t cUnits,
-                                                         const UnitSet &set) {
-    return i + ScanForward<V, true>(pText + i, cUnits - i, IsListed<V, K, false>(set));
+                                                         const Unit *pMembers, size_t cMembers) {
+    return i + ScanForward<V, true>(pText + i, cUnits - i, IsListed<V, K, false>(pMembers, cMembers));
 }
 
 // The token's end from i on, and the run of members behind it.
 template <class V, size_t K>
 MU_SCAN_TARGET MU_SCAN_OUT_OF_LINE size_t CutListedFrom(const Unit *pText, size_t i, size_t cUnits,
-                                                        const UnitSet &set, size_t *pcNext) {
-    const size_t nEnd = i + ScanForward<V, false>(pText + i, cUnits - i, IsListed<V, K, true>(set));
-    *pcNext = nEnd == cUnits || !pText[nEnd] ? cUnits : SkipListedFrom<V, K>(pText, nEnd + 1, cUnits, set);
+                                                        const Unit *pMembers, size_t cMembers,
+                                                        size_t *pcNext) {
+    const size_t nEnd =
+        i + ScanForward<V, false>(pText + i, cUnits - i, IsListed<V, K, true>(pMembers, cMembers));
+    *pcNext = nEnd == cUnits || !pText[nEnd]
+                  ? cUnits
+                  : SkipListedFrom<V, K>(pText, nEnd + 1, cUnits, pMembers, cMembers);
     return nEnd;
 }
 
+// The first 8 units are tested as one SSE2 block at every level: they
+// usually hold the token's end and the delimiters behind it, and the
+// narrow block answers soonest (no mask to load through).
 template <class V, size_t K>
-MU_SCAN_TARGET size_t CutListed(const Unit *pText, size_t cUnits, const UnitSet &set, size_t *pcNext) {
-    typedef typename V::Bits Bits;
-    const size_t k = V::kUnits;
+MU_SCAN_TARGET size_t CutListed(const Unit *pText, size_t cUnits, const Unit *pMembers, size_t cMembers,
+                                size_t *pcNext) {
+    typedef Sse2Blocks H;
+    typedef typename H::Bits Bits;
+    const size_t k = H::kUnits;
     if (cUnits == 0) {
         *pcNext = 0;
         return 0;
     }
     // bWhole: the block holds every unit of the text.
     const bool bWhole = cUnits <= k;
-    const typename V::Short s = cUnits < k ? V::LoadShort(pText, cUnits) : V::Whole(V::Load(pText));
-    const Bits nMembers = V::Mask(IsListed<V, K, false>(set).Test(s.x)) & s.nValid;
-    const Bits nStops = (nMembers | V::Mask(V::IsZero(s.x))) & s.nValid;
+    const H::Short s = cUnits < k ? H::LoadShort(pText, cUnits) : H::Whole(H::Load(pText));
+    const Bits nMembers = H::Mask(IsListed<H, K, false>(pMembers, cMembers).Test(s.x)) & s.nValid;
+    const Bits nStops = (nMembers | H::Mask(H::IsZero(s.x))) & s.nValid;
     if (!nStops) {
-        if (!bWhole) return CutListedFrom<V, K>(pText, k, cUnits, set, pcNext);
+        if (!bWhole) return CutListedFrom<V, K>(pText, k, cUnits, pMembers, cMembers, pcNext);
         *pcNext = cUnits;
         return cUnits;
     }
-    const size_t nLane = FirstLane<V>(nStops);
-    if (!(nMembers & (Bits(1) << (nLane * V::kBitsPerUnit)))) {
+    const size_t nLane = FirstLane<H>(nStops);
+    if (!(nMembers & (Bits(1) << (nLane * H::kBitsPerUnit)))) {
         *pcNext = cUnits;  // a zero unit ends the text
         return s.Position(nLane);
     }
-    const Bits nOthers = ~nMembers & s.nValid & LanesAbove<V>(nLane);
+    const Bits nOthers = ~nMembers & s.nValid & LanesAbove<H>(nLane);
     if (nOthers)
-        *pcNext = s.Position(FirstLane<V>(nOthers));
+        *pcNext = s.Position(FirstLane<H>(nOthers));
     else
-        *pcNext = bWhole ? cUnits : SkipListedFrom<V, K>(pText, k, cUnits, set);
+        *pcNext = bWhole ? cUnits : SkipListedFrom<V, K>(pText, k, cUnits, pMembers, cMembers);
     return s.Position(nLane);
 }
 
-// An empty set, or one too large to list.
+// Lists of more members keep their constants out of the common case's
+// frame.
+template <class V, size_t K>
+MU_SCAN_TARGET MU_SCAN_OUT_OF_LINE size_t CutLongerListed(const Unit *pText, size_t cUnits,
+                                                          const Unit *pMembers, size_t cMembers,
+                                                          size_t *pcNext) {
+    return CutListed<V, K>(pText, cUnits, pMembers, cMembers, pcNext);
+}
+
+// An empty set, or one of more units than a list holds.
 template <class V>
-MU_SCAN_TARGET MU_SCAN_OUT_OF_LINE size_t CutUnlisted(const Unit *pText, size_t cUnits, const UnitSet &set,
+MU_SCAN_TARGET MU_SCAN_OUT_OF_LINE size_t CutUnlisted(const Unit *pText, size_t cUnits, const Unit *pszSet,
                                                       size_t *pcNext) {
+    const UnitSet set(pszSet);
     const size_t nEnd = FindInSetOrZeroOf<V>(pText, cUnits, set);
     *pcNext = nEnd == cUnits || !pText[nEnd]
                   ? cUnits
@@ -720,23 +740,28 @@ MU_SCAN_TARGET MU_SCAN_OUT_OF_LINE size_t CutUnlisted(const Unit *pText, size_t 
     return nEnd;
 }
 
+// A set of at most kMaxListed units is compared against as it is written,
+// repeats and all, without building a UnitSet: tokenizing builds no set.
 template <class V>
-MU_SCAN_TARGET size_t CutTokenOf(const Unit *pText, size_t cUnits, const UnitSet &set, size_t *pcNext) {
-    switch (set.ListedCount()) {
+MU_SCAN_TARGET size_t CutTokenOf(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) {
+    size_t cMembers = 0;
+    if (pszSet)
+        while (cMembers <= UnitSet::kMaxListed && pszSet[cMembers]) ++cMembers;
+    switch (cMembers) {
         case 1:
-            return CutListed<V, 1>(pText, cUnits, set, pcNext);
+            return CutListed<V, 1>(pText, cUnits, pszSet, cMembers, pcNext);
         case 2:
-            return CutListed<V, 2>(pText, cUnits, set, pcNext);
+            return CutListed<V, 2>(pText, cUnits, pszSet, cMembers, pcNext);
         case 3:
         case 4:
-            return CutListed<V, 4>(pText, cUnits, set, pcNext);
+            return CutLongerListed<V, 4>(pText, cUnits, pszSet, cMembers, pcNext);
         case 5:
         case 6:
         case 7:
         case UnitSet::kMaxListed:
-            return CutListed<V, UnitSet::kMaxListed>(pText, cUnits, set, pcNext);
+            return CutLongerListed<V, UnitSet::kMaxListed>(pText, cUnits, pszSet, cMembers, pcNext);
         default:
-            return CutUnlisted<V>(pText, cUnits, set, pcNext);
+            return CutUnlisted<V>(pText, cUnits, pszSet, pcNext);
     }
 }
 
@@ -800,9 +825,9 @@ MU_SCAN_TARGET size_t CutTokenOf(const Unit *pText, size_t cUnits, const UnitSet
     MU_SCAN_TARGET size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept {     \
         return SkipSetBackOf<V>(pText, cUnits, set);                                                       \
     }                                                                                                      \
-    MU_SCAN_TARGET size_t CutToken(const Unit *pText, size_t cUnits, const UnitSet &set,                   \
+    MU_SCAN_TARGET size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet,                   \
                                    size_t *pcNext) noexcept {                                              \
-        return CutTokenOf<V>(pText, cUnits, set, pcNext);                                                  \
+        return CutTokenOf<V>(pText, cUnits, pszSet, pcNext);                                               \
     }                                                                                                      \
     const ScanKernels kKernels = MU_LEVEL_SCAN_TABLE;
 

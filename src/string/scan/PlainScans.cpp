@@ -123,7 +123,8 @@ size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcep
     return i;
 }
 
-size_t CutToken(const Unit *pText, size_t cUnits, const UnitSet &set, size_t *pcNext) noexcept {
+size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept {
+    const UnitSet set(pszSet);
     const size_t nEnd = Plain::FindInSetOrZero(pText, cUnits, set);
     const bool bMember = nEnd < cUnits && pText[nEnd];
     *pcNext = bMember ? nEnd + 1 + Plain::SkipSet(pText + nEnd + 1, cUnits - nEnd - 1, set) : cUnits;

@@ -6,6 +6,7 @@
 
 #include <immintrin.h>
 
+#include "Avx2Blocks.h"
 #include "ScanKernels.h"
 
 #define MU_AVX512_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,bmi,bmi2,popcnt")))
@@ -16,7 +17,8 @@ struct Avx512Blocks {
     typedef __m512i Block;
     typedef __mmask32 Hits;
     typedef unsigned Bits;
-    typedef void Half;
+    // Steps of half a block, where a whole one would be too much.
+    typedef Avx2Blocks Half;
     static const size_t kUnits = 32;
     static const unsigned kBitsPerUnit = 1;
     static const Bits kAllBits = 0xFFFFFFFFu;
@@ -32,9 +34,6 @@ struct Avx512Blocks {
         return _mm512_maskz_loadu_epi16(nLanes, p);
     }
     MU_AVX512_TARGET static void Store(Unit *p, Block x) { _mm512_storeu_si512(p, x); }
-    MU_AVX512_TARGET static void StoreMasked(Unit *p, Bits nLanes, Block x) {
-        _mm512_mask_storeu_epi16(p, nLanes, x);
-    }
     MU_AVX512_TARGET static Block Splat(Unit wChar) { return _mm512_set1_epi16(static_cast<short>(wChar)); }
     MU_AVX512_TARGET static Block Zero() { return _mm512_setzero_si512(); }
 

@@ -302,9 +302,11 @@ MU_SCAN_TARGET size_t CountUnitIn(const Unit *pText, size_t cUnits, Unit wChar) 
 }
 
 // ---------------------------------------------------------------------------
-// Rewriting each unit before the first zero, a block at a time. Each
-// conversion rewrites a block (Rewrite), the lanes of a mask (RewriteLanes,
-// on levels with masked stores) and a single unit.
+// Rewriting each unit before the first zero, a block at a time, then in
+// narrower blocks and unit by unit. Masked stores would take the units that
+// do not fill a block at once, but a load of what a masked store wrote
+// waits for the store to complete, and a string is often read right after
+// it is rewritten.
 
 template <class V>
 struct LowerCase {
@@ -313,10 +315,6 @@ struct LowerCase {
     MU_SCAN_TARGET void Rewrite(Unit *p, Block x) const {
         const typename V::Hits vUpper = V::InRange(x, vA, vSpan);
         if (V::Mask(vUpper)) V::Store(p, V::AddWhere(vUpper, x, vCase));
-    }
-    MU_SCAN_TARGET void RewriteLanes(Unit *p, Block x, typename V::Bits nLanes) const {
-        const typename V::Bits nUpper = V::Mask(V::InRange(x, vA, vSpan)) & nLanes;
-        if (nUpper) V::StoreMasked(p, nUpper, V::AddWhere(nUpper, x, vCase));
     }
     static Unit Rewrite(Unit w) { return FoldAsciiLower(w); }
     Block vA, vSpan, vCase;
@@ -330,10 +328,6 @@ struct UpperCase {
         const typename V::Hits vLower = V::InRange(x, va, vSpan);
         if (V::Mask(vLower)) V::Store(p, V::SubWhere(vLower, x, vCase));
     }
-    MU_SCAN_TARGET void RewriteLanes(Unit *p, Block x, typename V::Bits nLanes) const {
-        const typename V::Bits nLower = V::Mask(V::InRange(x, va, vSpan)) & nLanes;
-        if (nLower) V::StoreMasked(p, nLower, V::SubWhere(nLower, x, vCase));
-    }
     static Unit Rewrite(Unit w) { return FoldAsciiUpper(w); }
     Block va, vSpan, vCase;
 };
@@ -346,10 +340,6 @@ struct Substitute {
     MU_SCAN_TARGET void Rewrite(Unit *p, Block x) const {
         const typename V::Hits vHit = V::Eq(x, vOld);
         if (V::Mask(vHit)) V::Store(p, V::Select(vHit, vNew, x));
-    }
-    MU_SCAN_TARGET void RewriteLanes(Unit *p, Block x, typename V::Bits nLanes) const {
-        const typename V::Bits nHits = V::Mask(V::Eq(x, vOld)) & nLanes;
-        if (nHits) V::StoreMasked(p, nHits, vNew);
     }
     Unit Rewrite(Unit w) const { return w == wOld ? wNew : w; }
     Unit wOld, wNew;
@@ -369,24 +359,21 @@ MU_SCAN_TARGET size_t RewriteBlocks(Unit *pText, size_t i, size_t cUnits, const 
     return i;
 }
 
+// Whole blocks of V and then of each narrower block type from i on, while
+// they hold no zero; returns where they end.
+template <class V, template <class> class Convert, class... Args>
+MU_SCAN_TARGET size_t RewriteNarrowing(Unit *pText, size_t i, size_t cUnits, Args... args) {
+    i = RewriteBlocks<V>(pText, i, cUnits, Convert<V>(args...));
+    if constexpr (!std::is_void<typename V::Half>::value)
+        i = RewriteNarrowing<typename V::Half, Convert>(pText, i, cUnits, args...);
+    return i;
+}
+
 template <class V, template <class> class Convert, class... Args>
 MU_SCAN_TARGET void RewriteToZero(Unit *pText, size_t cUnits, Args... args) {
-    typedef typename V::Bits Bits;
-    const Convert<V> convert(args...);
-    size_t i = RewriteBlocks<V>(pText, 0, cUnits, convert);
-    if (i == cUnits) return;
-    if constexpr (V::kMasked) {
-        // The rest, to the first zero, in one masked block.
-        const size_t cRest = cUnits - i < V::kUnits ? cUnits - i : V::kUnits;
-        const Bits nValid = V::Lanes(0, cRest);
-        const typename V::Block x = V::LoadMasked(nValid, pText + i);
-        const Bits nZeros = V::Mask(V::IsZero(x)) & nValid;
-        convert.RewriteLanes(pText + i, x, nZeros ? (Bits(1) << LowestBit(nZeros)) - 1 : nValid);
-    } else {
-        if constexpr (!std::is_void<typename V::Half>::value)
-            i = RewriteBlocks<typename V::Half>(pText, i, cUnits, Convert<typename V::Half>(args...));
-        for (; i < cUnits && pText[i]; ++i) pText[i] = convert.Rewrite(pText[i]);
-    }
+    size_t i = RewriteNarrowing<V, Convert>(pText, 0, cUnits, args...);
+    const Convert<Sse2Blocks> convert(args...);
+    for (; i < cUnits && pText[i]; ++i) pText[i] = convert.Rewrite(pText[i]);
 }
 
 // ---------------------------------------------------------------------------

@@ -71,34 +71,6 @@ struct Avx2Blocks {
         const __m128i vPair = _mm_add_epi32(vHalf, _mm_shuffle_epi32(vHalf, 0x4E));
         return size_t(uint32_t(_mm_cvtsi128_si32(_mm_add_epi32(vPair, _mm_shuffle_epi32(vPair, 0xB1)))));
     }
-
-    // As Sse2Blocks::Short: the first h units of a text shorter than a
-    // block in lanes [0, h), its last h in lanes [h, 2h).
-    struct Short {
-        Block x;
-        Bits nValid;
-        size_t h;
-        ptrdiff_t nBack;
-        size_t Position(size_t nLane) const { return nLane < h ? nLane : size_t(ptrdiff_t(nLane) + nBack); }
-    };
-    static Bits Lanes(size_t nFirst, size_t nEnd) {
-        return static_cast<Bits>(((uint64_t(1) << (2 * nEnd)) - 1) & ~((uint64_t(1) << (2 * nFirst)) - 1));
-    }
-    MU_AVX2_TARGET static Short LoadShort(const Unit *p, size_t cUnits) {
-        if (cUnits >= 8) {
-            const Short s = {_mm256_set_m128i(Half::Load(p + cUnits - 8), Half::Load(p)),
-                             Lanes(0, 8) | Lanes(24 - cUnits, 16), 8, ptrdiff_t(cUnits) - 16};
-            return s;
-        }
-        const Half::Short half = Half::LoadShort(p, cUnits);
-        const Short s = {_mm256_zextsi128_si256(half.x), half.nValid, half.h, half.nBack};
-        return s;
-    }
-    // A whole block as a Short: every lane valid, each at its own position.
-    MU_AVX2_TARGET static Short Whole(Block x) {
-        const Short s = {x, kAllBits, kUnits, 0};
-        return s;
-    }
 };
 
 }  // namespace MuText

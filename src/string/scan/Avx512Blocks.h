@@ -1,12 +1,11 @@
 // Blocks of 32 units in AVX-512 registers, for BlockScans.h. Tests yield
-// mask registers, one bit per unit, and a text shorter than a block is read
-// with a masked load, which never touches the units it leaves out.
+// mask registers, one bit per unit; the ends of a comparison are read with
+// masked loads, which never touch the units they leave out.
 #ifndef MU_AVX512_BLOCKS_H
 #define MU_AVX512_BLOCKS_H
 
 #include <immintrin.h>
 
-#include "Avx2Blocks.h"
 #include "ScanKernels.h"
 
 #define MU_AVX512_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,bmi,bmi2,popcnt")))
@@ -17,8 +16,7 @@ struct Avx512Blocks {
     typedef __m512i Block;
     typedef __mmask32 Hits;
     typedef unsigned Bits;
-    // Steps of half a block, where a whole one would be too much.
-    typedef Avx2Blocks Half;
+    typedef void Half;
     static const size_t kUnits = 32;
     static const unsigned kBitsPerUnit = 1;
     static const Bits kAllBits = 0xFFFFFFFFu;
@@ -74,21 +72,6 @@ struct Avx512Blocks {
 
     MU_AVX512_TARGET static Bits Lanes(size_t nFirst, size_t nEnd) {
         return _bzhi_u32(kAllBits, unsigned(nEnd)) & ~_bzhi_u32(kAllBits, unsigned(nFirst));
-    }
-    // A text shorter than a block: its units in lanes [0, cUnits).
-    struct Short {
-        Block x;
-        Bits nValid;
-        size_t Position(size_t nLane) const { return nLane; }
-    };
-    MU_AVX512_TARGET static Short LoadShort(const Unit *p, size_t cUnits) {
-        const Bits nLanes = Lanes(0, cUnits);
-        const Short s = {LoadMasked(nLanes, p), nLanes};
-        return s;
-    }
-    MU_AVX512_TARGET static Short Whole(Block x) {
-        const Short s = {x, kAllBits};
-        return s;
     }
 };
 

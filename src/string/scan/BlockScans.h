@@ -5,11 +5,15 @@
 // internal to that file. MU_DEFINE_LEVEL_SCANS(V) then defines the
 // level's scans from them.
 //
-// A text shorter than a block is read as one block without reading past
-// its end (V::LoadShort). A longer one is read block by block, four at a
-// time while they last, the units that do not fill a block by reading the
-// final block again: bounded scans never read outside [0, cUnits). Only
-// Length and the comparisons read past a text's end, in aligned blocks.
+// A text of fewer than kNarrowBelow units is read in blocks of 8 units
+// (SSE2 blocks at every level), the last of them or one shorter than 8
+// without reading past its end (Sse2Blocks::LoadShort): short scans answer
+// soonest so, and a load wider than the stores that just wrote a text
+// (copying one writes 16 or 32 bytes at a time) would wait for them. A
+// longer text is read block by block, four at a time while they last, the units that do not fill a
+// block by reading the final block again: bounded scans never read outside
+// [0, cUnits). Only Length and the comparisons read past a text's end, in
+// aligned blocks.
 #ifndef MU_BLOCK_SCANS_H
 #define MU_BLOCK_SCANS_H
 
@@ -49,6 +53,8 @@ MU_SCAN_TARGET inline unsigned HighestBit(unsigned nBits) {
 #endif
 }
 
+const size_t kNarrowBelow = 32;
+
 inline bool IsUnitAligned(const Unit *p) { return (reinterpret_cast<uintptr_t>(p) & 1) == 0; }
 
 // Units between the start of the aligned block that holds p and p.
@@ -82,10 +88,14 @@ MU_SCAN_TARGET inline unsigned CountLanes(typename V::Bits nBits) {
 // levels with an unsigned minimum (V::kZeroLanes) combine four blocks with
 // three minimums instead of four tests.
 
+// Each test also gives its form over SSE2 blocks (Narrow), for short texts.
+
 template <class V>
 struct IsZero {
     typedef typename V::Block Block;
     static const bool kZeroLanes = true;
+    MU_SCAN_TARGET IsZero() {}
+    MU_SCAN_TARGET IsZero<Sse2Blocks> Narrow() const { return IsZero<Sse2Blocks>(); }
     MU_SCAN_TARGET typename V::Hits Test(Block x) const { return V::IsZero(x); }
     MU_SCAN_TARGET Block ZeroLanes(Block x) const { return x; }
 };
@@ -94,9 +104,11 @@ template <class V>
 struct IsUnit {
     typedef typename V::Block Block;
     static const bool kZeroLanes = true;
-    MU_SCAN_TARGET explicit IsUnit(Unit wChar) : vChar(V::Splat(wChar)) {}
+    MU_SCAN_TARGET explicit IsUnit(Unit w) : wChar(w), vChar(V::Splat(w)) {}
+    MU_SCAN_TARGET IsUnit<Sse2Blocks> Narrow() const { return IsUnit<Sse2Blocks>(wChar); }
     MU_SCAN_TARGET typename V::Hits Test(Block x) const { return V::Eq(x, vChar); }
     MU_SCAN_TARGET Block ZeroLanes(Block x) const { return V::Xor(x, vChar); }
+    Unit wChar;
     Block vChar;
 };
 
@@ -104,10 +116,12 @@ template <class V>
 struct IsUnitOrZero {
     typedef typename V::Block Block;
     static const bool kZeroLanes = true;
-    MU_SCAN_TARGET explicit IsUnitOrZero(Unit wChar) : vChar(V::Splat(wChar)) {}
+    MU_SCAN_TARGET explicit IsUnitOrZero(Unit w) : wChar(w), vChar(V::Splat(w)) {}
+    MU_SCAN_TARGET IsUnitOrZero<Sse2Blocks> Narrow() const { return IsUnitOrZero<Sse2Blocks>(wChar); }
     MU_SCAN_TARGET typename V::Hits Test(Block x) const { return V::Or(V::Eq(x, vChar), V::IsZero(x)); }
     // x ^ wChar is zero where x is wChar, x where x is zero.
     MU_SCAN_TARGET Block ZeroLanes(Block x) const { return V::Min(V::Xor(x, vChar), x); }
+    Unit wChar;
     Block vChar;
 };
 
@@ -118,6 +132,7 @@ struct IsAsciiSpace {
     static const bool kZeroLanes = false;
     MU_SCAN_TARGET IsAsciiSpace()
         : vTab(V::Splat(9)), vFour(V::Splat(4)), vSpace(V::Splat(32)), vNoBreak(V::Splat(160)) {}
+    MU_SCAN_TARGET IsAsciiSpace<Sse2Blocks> Narrow() const { return IsAsciiSpace<Sse2Blocks>(); }
     MU_SCAN_TARGET typename V::Hits Test(Block x) const {
         return V::Or(V::InRange(x, vTab, vFour), V::Or(V::Eq(x, vSpace), V::Eq(x, vNoBreak)));
     }
@@ -130,15 +145,20 @@ template <class V, size_t K, bool bZero>
 struct IsListed {
     typedef typename V::Block Block;
     static const bool kZeroLanes = false;
-    MU_SCAN_TARGET IsListed(const Unit *pMembers, size_t cMembers) {
-        for (size_t i = 0; i < K; ++i) vMembers[i] = V::Splat(pMembers[i < cMembers ? i : 0]);
+    MU_SCAN_TARGET IsListed(const Unit *pList, size_t cList) : pMembers(pList), cMembers(cList) {
+        for (size_t i = 0; i < K; ++i) vMembers[i] = V::Splat(pList[i < cList ? i : 0]);
     }
     MU_SCAN_TARGET explicit IsListed(const UnitSet &set) : IsListed(set.ListedUnits(), set.ListedCount()) {}
+    MU_SCAN_TARGET IsListed<Sse2Blocks, K, bZero> Narrow() const {
+        return IsListed<Sse2Blocks, K, bZero>(pMembers, cMembers);
+    }
     MU_SCAN_TARGET typename V::Hits Test(Block x) const {
         typename V::Hits h = bZero ? V::IsZero(x) : V::Eq(x, vMembers[0]);
         for (size_t i = bZero ? 0 : 1; i < K; ++i) h = V::Or(h, V::Eq(x, vMembers[i]));
         return h;
     }
+    const Unit *pMembers;
+    size_t cMembers;
     Block vMembers[K];
 };
 
@@ -154,7 +174,9 @@ MU_SCAN_TARGET size_t ScanForward(const Unit *pText, size_t cUnits, const Test &
     typedef typename V::Bits Bits;
     const size_t k = V::kUnits;
     const Bits nFlip = bFail ? V::kAllBits : 0;
-    if (cUnits < k) {
+    if constexpr (!std::is_same<V, Sse2Blocks>::value) {
+        if (cUnits < kNarrowBelow) return ScanForward<Sse2Blocks, bFail>(pText, cUnits, test.Narrow());
+    } else if (cUnits < k) {
         if (cUnits == 0) return 0;
         const typename V::Short s = V::LoadShort(pText, cUnits);
         const Bits nBits = (V::Mask(test.Test(s.x)) ^ nFlip) & s.nValid;
@@ -207,7 +229,9 @@ MU_SCAN_TARGET size_t ScanBackward(const Unit *pText, size_t cUnits, const Test 
     typedef typename V::Bits Bits;
     const size_t k = V::kUnits;
     const Bits nFlip = bFail ? V::kAllBits : 0;
-    if (cUnits < k) {
+    if constexpr (!std::is_same<V, Sse2Blocks>::value) {
+        if (cUnits < kNarrowBelow) return ScanBackward<Sse2Blocks, bFail>(pText, cUnits, test.Narrow());
+    } else if (cUnits < k) {
         if (cUnits == 0) return npos;
         const typename V::Short s = V::LoadShort(pText, cUnits);
         const Bits nBits = (V::Mask(test.Test(s.x)) ^ nFlip) & s.nValid;
@@ -266,20 +290,20 @@ MU_SCAN_TARGET size_t ScanListed(const Unit *pText, size_t cUnits, const UnitSet
 template <class V>
 MU_SCAN_TARGET size_t CountUnitIn(const Unit *pText, size_t cUnits, Unit wChar) {
     typedef typename V::Block Block;
-    typedef typename V::Bits Bits;
     const size_t k = V::kUnits;
     const Block vChar = V::Splat(wChar);
     size_t cFound = 0;
     size_t i = 0;
-    bool bZero = false;
-    while (!bZero && i + k <= cUnits) {
+    // Stops the whole blocks: a zero, or a text left to the narrow blocks.
+    bool bStop = !std::is_same<V, Sse2Blocks>::value && cUnits < kNarrowBelow;
+    while (!bStop && i + k <= cUnits) {
         // Each lane counts up to 0x7FFF hits before the lanes are summed.
         Block vCounts = V::Zero();
         const size_t iEnd = cUnits - i > k * size_t(0x7FFF) ? i + k * size_t(0x7FFF) : cUnits;
         for (; i + k <= iEnd; i += k) {
             const Block x = V::Load(pText + i);
             if (V::Mask(V::IsZero(x))) {
-                bZero = true;
+                bStop = true;
                 break;
             }
             vCounts = V::CountIn(vCounts, V::Eq(x, vChar));
@@ -287,26 +311,33 @@ MU_SCAN_TARGET size_t CountUnitIn(const Unit *pText, size_t cUnits, Unit wChar) 
         cFound += V::SumCounts(vCounts);
     }
     if (i == cUnits) return cFound;
-    if constexpr (V::kUnits == 8) {
+    if constexpr (std::is_same<V, Sse2Blocks>::value) {
         // Without a population count, the few units left go one by one.
         return cFound + Plain::CountUnit(pText + i, cUnits - i, wChar);
     } else {
-        // The units left: those of the block that holds the first zero, or
-        // fewer than a block; the hits before the first zero count.
-        const typename V::Short s =
-            cUnits - i >= k ? V::Whole(V::Load(pText + i)) : V::LoadShort(pText + i, cUnits - i);
-        const Bits nZeros = V::Mask(V::IsZero(s.x)) & s.nValid;
-        const Bits nBefore = nZeros ? (Bits(1) << LowestBit(nZeros)) - 1 : V::kAllBits;
-        return cFound + CountLanes<V>(V::Mask(V::Eq(s.x, vChar)) & s.nValid & nBefore);
+        // The units left, in blocks of 8: those of the block that holds the
+        // first zero, or fewer than a block. The hits before the first zero
+        // count.
+        typedef Sse2Blocks H;
+        const H::Block vNarrowChar = H::Splat(wChar);
+        for (; i < cUnits; i += H::kUnits) {
+            const H::Short s =
+                cUnits - i >= H::kUnits ? H::Whole(H::Load(pText + i)) : H::LoadShort(pText + i, cUnits - i);
+            const unsigned nZeros = H::Mask(H::IsZero(s.x)) & s.nValid;
+            const unsigned nBefore = nZeros ? (1u << LowestBit(nZeros)) - 1 : H::kAllBits;
+            cFound += CountLanes<H>(H::Mask(H::Eq(s.x, vNarrowChar)) & s.nValid & nBefore);
+            if (nZeros) break;
+        }
+        return cFound;
     }
 }
 
 // ---------------------------------------------------------------------------
 // Rewriting each unit before the first zero, a block at a time, then in
-// narrower blocks and unit by unit. Masked stores would take the units that
-// do not fill a block at once, but a load of what a masked store wrote
-// waits for the store to complete, and a string is often read right after
-// it is rewritten.
+// blocks of 8 and unit by unit. Masked stores would take the units that do
+// not fill a block at once, but a load of what a masked store wrote waits
+// for the store to complete, and a string is often read right after it is
+// rewritten.
 
 template <class V>
 struct LowerCase {
@@ -359,20 +390,15 @@ MU_SCAN_TARGET size_t RewriteBlocks(Unit *pText, size_t i, size_t cUnits, const 
     return i;
 }
 
-// Whole blocks of V and then of each narrower block type from i on, while
-// they hold no zero; returns where they end.
-template <class V, template <class> class Convert, class... Args>
-MU_SCAN_TARGET size_t RewriteNarrowing(Unit *pText, size_t i, size_t cUnits, Args... args) {
-    i = RewriteBlocks<V>(pText, i, cUnits, Convert<V>(args...));
-    if constexpr (!std::is_void<typename V::Half>::value)
-        i = RewriteNarrowing<typename V::Half, Convert>(pText, i, cUnits, args...);
-    return i;
-}
-
 template <class V, template <class> class Convert, class... Args>
 MU_SCAN_TARGET void RewriteToZero(Unit *pText, size_t cUnits, Args... args) {
-    size_t i = RewriteNarrowing<V, Convert>(pText, 0, cUnits, args...);
+    const bool bNarrow = !std::is_same<V, Sse2Blocks>::value && cUnits < kNarrowBelow;
+    size_t i = bNarrow ? 0 : RewriteBlocks<V>(pText, 0, cUnits, Convert<V>(args...));
+    // The rest in blocks of 8: a wider load of units that were just
+    // written by narrower stores waits for them to complete.
     const Convert<Sse2Blocks> convert(args...);
+    if constexpr (!std::is_same<V, Sse2Blocks>::value)
+        i = RewriteBlocks<Sse2Blocks>(pText, i, cUnits, convert);
     for (; i < cUnits && pText[i]; ++i) pText[i] = convert.Rewrite(pText[i]);
 }
 

@@ -86,7 +86,7 @@ struct ScanKernels {
     size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;            \
     size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;                  \
     size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;              \
-    size_t CutToken(const Unit *pText, size_t cUnits, const UnitSet &set, size_t *pcNext) noexcept; \
+    size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept; \
     extern const ScanKernels kKernels;
 
 // The table of a level's namespace, in the order of ScanKernels.

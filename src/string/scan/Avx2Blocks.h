@@ -16,7 +16,8 @@ struct Avx2Blocks {
     typedef __m256i Block;
     typedef __m256i Hits;
     typedef unsigned Bits;
-    // Steps of half a block, where a whole one would be too much.
+    // The comparisons step half a block to a whole block's alignment, and
+    // half a block at their end.
     typedef Sse2Blocks Half;
     static const size_t kUnits = 16;
     static const unsigned kBitsPerUnit = 2;

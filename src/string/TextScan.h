@@ -7,9 +7,11 @@
 // the object's terminator at its length guarantees a zero unit within reach,
 // so nothing is read past the length. Only Length and the two comparisons
 // read a zero-terminated argument of unknown length; they read it in aligned
-// 16-byte blocks, which never cross into another page.
+// blocks (16, 32 or 64 bytes), which never cross into another page.
 //
-// On x86-64 (and any x86 with SSE2) the scans test 8 units at a time; every
+// On x86-64 (and any x86 with SSE2) the scans test 8, 16 or 32 units at a
+// time, by the widest instruction set that the processor offers (SSE2,
+// AVX2, AVX-512), chosen once for the process (scan/ScanKernels.h); every
 // other host runs the plain loops of namespace MuText::Plain, which define
 // the results and against which the fast forms are tested.
 #ifndef MU_TEXT_SCAN_H
@@ -17,6 +19,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>
 
 namespace MuText {
 
@@ -29,6 +32,9 @@ size_t Length(const Unit *pText) noexcept;
 // Position of the first zero unit in [0, cUnits), or cUnits when none.
 size_t FirstZero(const Unit *pText, size_t cUnits) noexcept;
 
+// Position of the first unit in [0, cUnits) equal to wChar, or cUnits when
+// none: zero units are passed over like any other.
+size_t FindUnit(const Unit *pText, size_t cUnits, Unit wChar) noexcept;
 // Position of the first unit in [0, cUnits) equal to wChar or zero, or
 // cUnits when none.
 size_t FindUnitOrZero(const Unit *pText, size_t cUnits, Unit wChar) noexcept;
@@ -57,6 +63,28 @@ void ToUpperAscii(Unit *pText, size_t cUnits) noexcept;
 size_t SkipAsciiSpace(const Unit *pText, size_t cUnits) noexcept;
 size_t SkipAsciiSpaceBack(const Unit *pText, size_t cUnits) noexcept;
 
+// Copies cUnits units between ranges that do not overlap. Up to 8 units,
+// a word or a token, take two overlapping moves instead of a call.
+inline void CopyUnits(Unit *pTo, const Unit *pFrom, size_t cUnits) noexcept {
+    if (cUnits > 8) {
+        memcpy(pTo, pFrom, cUnits * sizeof(Unit));
+    } else if (cUnits >= 4) {
+        uint64_t nHead, nTail;
+        memcpy(&nHead, pFrom, sizeof(nHead));
+        memcpy(&nTail, pFrom + cUnits - 4, sizeof(nTail));
+        memcpy(pTo, &nHead, sizeof(nHead));
+        memcpy(pTo + cUnits - 4, &nTail, sizeof(nTail));
+    } else if (cUnits >= 2) {
+        uint32_t nHead, nTail;
+        memcpy(&nHead, pFrom, sizeof(nHead));
+        memcpy(&nTail, pFrom + cUnits - 2, sizeof(nTail));
+        memcpy(pTo, &nHead, sizeof(nHead));
+        memcpy(pTo + cUnits - 2, &nTail, sizeof(nTail));
+    } else if (cUnits) {
+        pTo[0] = pFrom[0];
+    }
+}
+
 // Length of a text that may lie inside [pBuffer, pBuffer + cCapacity): such
 // a text is counted no further than the buffer's end.
 size_t LengthWithin(const Unit *pText, const Unit *pBuffer, size_t cCapacity) noexcept;
@@ -83,7 +111,7 @@ inline Unit FoldAsciiUpper(Unit wChar) noexcept {
 // copying the set: a bitmap for units below 256 and a scan of the set for
 // the rest. A null or empty set is empty; zero is never a member. A set of
 // few distinct units is also kept as a list, which the fast scans compare
-// 8 units at a time against.
+// whole blocks against.
 class UnitSet {
 public:
     explicit UnitSet(const Unit *pSet) noexcept;
@@ -121,6 +149,14 @@ size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexc
 // the trailing members are cut.
 size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
+// The token at the start of [0, cUnits), cut by the set of delimiters that
+// pszSet holds as zero-terminated text (null: none), which is read in place
+// (as UnitSet reads it) before the call returns. Returns the token's
+// length, the units before the first delimiter or zero unit (cUnits when
+// none), and sets *pcNext to where the next token starts: past the run of
+// delimiters that ends the token, or cUnits when a zero unit or the count
+// ended it.
+size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept;
 
 // Linear-time substring search (Crochemore-Perrin two-way): O(n + m) time
 // and constant space on every input, so "aaa...ab" in "aaa...a" stays cheap.
@@ -156,6 +192,7 @@ private:
 namespace Plain {
 size_t Length(const Unit *pText) noexcept;
 size_t FirstZero(const Unit *pText, size_t cUnits) noexcept;
+size_t FindUnit(const Unit *pText, size_t cUnits, Unit wChar) noexcept;
 size_t FindUnitOrZero(const Unit *pText, size_t cUnits, Unit wChar) noexcept;
 size_t FindLastUnit(const Unit *pText, size_t cUnits, Unit wChar) noexcept;
 size_t SkipUnit(const Unit *pText, size_t cUnits, Unit wChar) noexcept;
@@ -172,6 +209,7 @@ size_t FindInSetOrZero(const Unit *pText, size_t cUnits, const UnitSet &set) noe
 size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
+size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept;
 }  // namespace Plain
 
 }  // namespace MuText

@@ -27,21 +27,15 @@ int CMuString::GetToken(const unsigned short *pszDelimiters, CMuString &strToken
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     const DWORD dwFirst = *pdwPosition;
     if (dwFirst >= dwLength) return Fail(ERROR_SUCCESS);
-    const MuText::UnitSet set(pszDelimiters);
-    // The next delimiter, looked for up to the first zero unit; none puts
-    // the end of the token at the length.
-    DWORD dwEnd =
-        dwFirst + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwFirst, dwLength - dwFirst, set));
-    const bool bDelimiter = pszBuffer[dwEnd] != 0;
-    if (!bDelimiter) dwEnd = dwLength;
-    // Past the run of delimiters; the terminator is never one.
-    const DWORD dwNext =
-        bDelimiter ? dwEnd + 1 +
-                         static_cast<DWORD>(MuText::SkipSet(pszBuffer + dwEnd + 1, dwLength - dwEnd - 1, set))
-                   : dwEnd;
-    const DWORD dwToken = static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwFirst, dwEnd - dwFirst));
+    // The token ends at the next delimiter or the first zero unit; the next
+    // one starts past the run of delimiters, or at the length when a zero
+    // unit or the length ended the token.
+    size_t cNext;
+    const DWORD dwToken =
+        static_cast<DWORD>(MuText::CutToken(pszBuffer + dwFirst, dwLength - dwFirst, pszDelimiters, &cNext));
+    const DWORD dwNext = dwFirst + static_cast<DWORD>(cNext);
     if (strToken.dwCapacity <= dwToken && !strToken.Grow(dwToken + 1)) return Fail(ERROR_OUTOFMEMORY);
-    memcpy(strToken.pszBuffer, pszBuffer + dwFirst, size_t(dwToken) * sizeof(unsigned short));
+    MuText::CopyUnits(strToken.pszBuffer, pszBuffer + dwFirst, dwToken);
     strToken.pszBuffer[dwToken] = 0;
     strToken.dwLength = dwToken;
     strToken.recState.dwZeroFree = dwToken;

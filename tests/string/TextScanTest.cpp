@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GuardedPages.h"
+#include "scan/ScanKernels.h"
 
 namespace {
 
@@ -113,11 +114,39 @@ TEST(FoldAsciiLower, OnlyAToZ) {
 }
 
 // ---------------------------------------------------------------------------
-// The fast scans against the plain loops that define them. Texts are drawn
-// from units at the edges of every range a scan tests (letters, white space,
-// the sign bit of a 16-bit lane) and zero, at every offset into a 16-byte
-// block, at the start of a page that follows an inaccessible one and at the
-// end of a page that precedes one.
+// The fast scans against the plain loops that define them, at every level
+// that this processor runs (the others are skipped). Texts are drawn from
+// units at the edges of every range a scan tests (letters, white space, the
+// sign bit of a 16-bit lane) and zero, at every offset into the widest
+// block (64 bytes), at the start of a page that follows an inaccessible one
+// and at the end of a page that precedes one. Their lengths reach past
+// four of the widest blocks, where the long walks start, and past eight,
+// where they go on in aligned blocks.
+
+using MuText::ScanLevel;
+
+const char *NameOf(ScanLevel level) {
+    switch (level) {
+        case ScanLevel::Plain:
+            return "Plain";
+        case ScanLevel::Sse2:
+            return "Sse2";
+        case ScanLevel::Avx2:
+            return "Avx2";
+        case ScanLevel::Avx512:
+            return "Avx512";
+    }
+    return "?";
+}
+
+class FastScans : public testing::TestWithParam<ScanLevel> {
+protected:
+    void SetUp() override {
+        if (!MuText::UseScanLevel(GetParam()))
+            GTEST_SKIP() << "this processor or build has no " << NameOf(GetParam()) << " level";
+    }
+    void TearDown() override { MuText::UseScanLevel(MuText::BestScanLevel()); }
+};
 
 const Unit kEdges[] = {0,   1,    8,      9,      13,     14,     31,     32,     33,     64,    65,
                        90,  91,   96,     97,     122,    123,    159,    160,    161,    255,   256,
@@ -157,9 +186,11 @@ Unit *AtPageEnd(const GuardedPages &pages, const std::u16string &text) {
 }
 
 // Every bounded scan on one placed text of cUnits units.
-void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const MuText::UnitSet &set) {
+void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const std::u16string &setText) {
     using namespace MuText;
+    const UnitSet set(U(setText));
     ASSERT_EQ(FirstZero(p, cUnits), Plain::FirstZero(p, cUnits));
+    ASSERT_EQ(FindUnit(p, cUnits, wChar), Plain::FindUnit(p, cUnits, wChar));
     ASSERT_EQ(FindUnitOrZero(p, cUnits, wChar), Plain::FindUnitOrZero(p, cUnits, wChar));
     ASSERT_EQ(FindLastUnit(p, cUnits, wChar), Plain::FindLastUnit(p, cUnits, wChar));
     ASSERT_EQ(SkipUnit(p, cUnits, wChar), Plain::SkipUnit(p, cUnits, wChar));
@@ -171,6 +202,11 @@ void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const MuText::U
     ASSERT_EQ(FindLastInSet(p, cUnits, set), Plain::FindLastInSet(p, cUnits, set));
     ASSERT_EQ(SkipSet(p, cUnits, set), Plain::SkipSet(p, cUnits, set));
     ASSERT_EQ(SkipSetBack(p, cUnits, set), Plain::SkipSetBack(p, cUnits, set));
+    size_t cNext = 0, cPlainNext = 0;
+    ASSERT_EQ(CutToken(p, cUnits, U(setText), &cNext), Plain::CutToken(p, cUnits, U(setText), &cPlainNext));
+    ASSERT_EQ(cNext, cPlainNext);
+    ASSERT_EQ(CutToken(p, cUnits, nullptr, &cNext), Plain::CutToken(p, cUnits, nullptr, &cPlainNext));
+    ASSERT_EQ(cNext, cPlainNext);
 }
 
 // The rewriting scans on a copy each; the units past cUnits must stay.
@@ -203,81 +239,81 @@ std::u16string RandomSet(Texts &texts, size_t cMembers) {
     return set;
 }
 
-TEST(FastScans, SameAsPlainAtEveryOffset) {
+TEST_P(FastScans, SameAsPlainAtEveryOffset) {
     Texts texts(11);
     // Up to 300 units: sets of many members are screened from 128 on.
-    alignas(64) Unit buffer[336];
-    for (int nRound = 0; nRound < 4000; ++nRound) {
+    alignas(64) Unit buffer[344];
+    for (int nRound = 0; nRound < 6000; ++nRound) {
         const size_t cUnits = texts.Below(nRound % 2 ? 120 : 300);
-        const size_t nOffset = texts.Below(16);
+        const size_t nOffset = texts.Below(32);
         const std::u16string text = texts.Make(cUnits, true);
-        std::fill(buffer, buffer + 336, Unit(0xABCD));
+        std::fill(buffer, buffer + 344, Unit(0xABCD));
         std::copy(text.begin(), text.end(), buffer + nOffset);
         // Up to 16 distinct members: listed sets and the larger ones.
         const std::u16string set = RandomSet(texts, texts.Below(24));
-        const MuText::UnitSet units(U(set));
         const Unit wChar =
             nRound % 5 ? text.empty() ? Unit('a') : Unit(text[texts.Below(text.size())]) : texts.Pick();
         SCOPED_TRACE(testing::Message()
                      << "units " << cUnits << " offset " << nOffset << " round " << nRound);
-        CheckBoundedScans(buffer + nOffset, cUnits, wChar, units);
+        CheckBoundedScans(buffer + nOffset, cUnits, wChar, set);
         CheckRewrites(buffer + nOffset, cUnits, 8, wChar, texts.Pick());
     }
 }
 
-TEST(FastScans, SameAsPlainAtPageEdges) {
+TEST_P(FastScans, SameAsPlainAtPageEdges) {
     const GuardedPages pages;
     ASSERT_TRUE(pages.Ready());
     Texts texts(12);
     std::vector<size_t> lengths;
     for (size_t cUnits = 0; cUnits <= 80; ++cUnits) lengths.push_back(cUnits);
-    for (size_t cUnits : {127, 128, 129, 135, 200, 257}) lengths.push_back(cUnits);
+    for (size_t cUnits : {127, 128, 129, 135, 159, 160, 161, 200, 255, 256, 257, 300, 333})
+        lengths.push_back(cUnits);
     for (size_t cUnits : lengths)
         for (int nRound = 0; nRound < 24; ++nRound) {
             const std::u16string text = texts.Make(cUnits, nRound % 2 == 1);
             const std::u16string set = RandomSet(texts, nRound);
-            const MuText::UnitSet units(U(set));
             const Unit wChar = texts.Pick();
             SCOPED_TRACE(testing::Message() << "units " << cUnits << " round " << nRound);
-            CheckBoundedScans(AtPageStart(pages, text), cUnits, wChar, units);
+            CheckBoundedScans(AtPageStart(pages, text), cUnits, wChar, set);
             CheckRewrites(AtPageStart(pages, text), cUnits, 0, wChar, texts.Pick());
-            CheckBoundedScans(AtPageEnd(pages, text), cUnits, wChar, units);
+            CheckBoundedScans(AtPageEnd(pages, text), cUnits, wChar, set);
             CheckRewrites(AtPageEnd(pages, text), cUnits, 0, wChar, texts.Pick());
         }
 }
 
 // Length reads whole aligned blocks of a text whose end it does not know:
 // a terminator in the last unit of a page must not make it touch the next.
-TEST(FastScans, LengthAtPageEnd) {
+TEST_P(FastScans, LengthAtPageEnd) {
     const GuardedPages pages;
     ASSERT_TRUE(pages.Ready());
     Texts texts(13);
     for (size_t cUnits = 0; cUnits <= 100; ++cUnits) {
-        const Unit *p = AtPageEnd(pages, texts.Make(cUnits, false) + u'\0');
-        ASSERT_EQ(MuText::Length(p), cUnits);
-        ASSERT_EQ(MuText::Length(p), MuText::Plain::Length(p));
+        const std::u16string text = texts.Make(cUnits, false) + u'\0';
+        ASSERT_EQ(MuText::Length(AtPageEnd(pages, text)), cUnits);
+        ASSERT_EQ(MuText::Length(AtPageStart(pages, text)), cUnits);
     }
-    alignas(64) Unit buffer[160];
-    for (size_t nOffset = 0; nOffset < 32; ++nOffset)
+    alignas(64) Unit buffer[200];
+    for (size_t nOffset = 0; nOffset < 64; ++nOffset)
         for (size_t cUnits = 0; cUnits < 100; ++cUnits) {
-            std::fill(buffer, buffer + 160, Unit('x'));
+            std::fill(buffer, buffer + 200, Unit('x'));
             buffer[nOffset + cUnits] = 0;
             ASSERT_EQ(MuText::Length(buffer + nOffset), cUnits) << nOffset;
         }
 }
 
 // The comparisons: the left text bounded by its stored length (a zero at
-// cLeft, perhaps an earlier one too), the right one of unknown length read
-// in aligned blocks, placed at the end of a page or at any offset. Texts
-// share long prefixes and differ in case, so that every exit is taken.
-TEST(FastScans, ComparisonsSameAsPlain) {
-    const GuardedPages pages;
-    ASSERT_TRUE(pages.Ready());
+// cLeft, perhaps an earlier one too), at the start of a page or at any
+// offset; the right one of unknown length read in aligned blocks, at the
+// end of a page or at any offset. Texts share long prefixes and differ in
+// case, so that every exit is taken.
+TEST_P(FastScans, ComparisonsSameAsPlain) {
+    const GuardedPages pages, leftPages;
+    ASSERT_TRUE(pages.Ready() && leftPages.Ready());
     Texts texts(14);
     alignas(64) Unit left[256];
     alignas(64) Unit right[256];
-    for (int nRound = 0; nRound < 6000; ++nRound) {
-        const size_t cLeft = texts.Below(90);
+    for (int nRound = 0; nRound < 8000; ++nRound) {
+        const size_t cLeft = texts.Below(nRound % 2 ? 40 : 150);
         std::u16string leftText = texts.Make(cLeft, nRound % 7 == 0);
         std::u16string rightText = leftText.substr(0, texts.Below(cLeft + 1));
         for (char16_t &c : rightText)
@@ -288,11 +324,11 @@ TEST(FastScans, ComparisonsSameAsPlain) {
         const size_t nZero = rightText.find(u'\0');
         if (nZero != std::u16string::npos) rightText.resize(nZero);
         rightText += u'\0';
-        const size_t nLeftOffset = texts.Below(16);
+        const size_t nLeftOffset = texts.Below(32);
         std::copy(leftText.begin(), leftText.end(), left + nLeftOffset);
         left[nLeftOffset + cLeft] = 0;
-        const Unit *pLeft = left + nLeftOffset;
-        const Unit *pRights[2] = {AtPageEnd(pages, rightText), right + texts.Below(16)};
+        const Unit *pLeft = nRound % 3 ? left + nLeftOffset : AtPageStart(leftPages, leftText + u'\0');
+        const Unit *pRights[2] = {AtPageEnd(pages, rightText), right + texts.Below(32)};
         std::copy(rightText.begin(), rightText.end(), const_cast<Unit *>(pRights[1]));
         for (const Unit *pRight : pRights) {
             SCOPED_TRACE(testing::Message() << "round " << nRound << " left " << cLeft);
@@ -307,5 +343,10 @@ TEST(FastScans, ComparisonsSameAsPlain) {
         }
     }
 }
+
+std::string LevelName(const testing::TestParamInfo<ScanLevel> &level) { return NameOf(level.param); }
+
+INSTANTIATE_TEST_SUITE_P(Levels, FastScans,
+                         testing::Values(ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512), LevelName);
 
 }  // namespace

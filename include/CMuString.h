@@ -574,7 +574,8 @@ private:
 
     // The appends once the inline paths below find no room, a zero to go
     // behind, a text of this string's own or a long one.
-    CMuString &AppendText(const unsigned short *pszText);
+    static const DWORD kUnmeasured = 0xFFFFFFFFu;
+    CMuString &AppendText(const unsigned short *pszText, DWORD cKnown = kUnmeasured);
     CMuString &AppendUnit(unsigned short wChar);
 
     /// The one field beyond the four above (see StringRecord and
@@ -619,8 +620,8 @@ inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
     while (cText < kShort && pszText[cText]) ++cText;
     // In 64 bits: a length that a derived class set wrongly takes the
     // library's checked path, never a write out of the buffer.
-    if (cText == kShort || static_cast<unsigned long long>(dwLength) + cText >= dwCapacity)
-        return AppendText(pszText);
+    if (cText == kShort) return AppendText(pszText);
+    if (static_cast<unsigned long long>(dwLength) + cText >= dwCapacity) return AppendText(pszText, cText);
     unsigned short *pszEnd = pszBuffer + dwLength;
     for (DWORD i = 0; i < cText; ++i) pszEnd[i] = pszText[i];
     pszEnd[cText] = 0;
@@ -636,7 +637,7 @@ inline CMuString &CMuString::operator+=(const CMuString &strText) {
         return *this += strText.pszBuffer ? strText.pszBuffer : reinterpret_cast<const unsigned short *>(u"");
     const DWORD cText = strText.dwLength;
     if (recState.Bound() < dwLength || static_cast<unsigned long long>(dwLength) + cText >= dwCapacity)
-        return AppendText(strText.pszBuffer);
+        return AppendText(strText.pszBuffer, cText);
     memcpy(pszBuffer + dwLength, strText.pszBuffer, size_t(cText) * sizeof(unsigned short));
     dwLength += cText;
     pszBuffer[dwLength] = 0;

@@ -16,13 +16,14 @@
 namespace MuPlatform {
 
 // The general-purpose heap (HeapAlloc/HeapReAlloc/HeapFree on the process
-// heap; malloc/realloc/free elsewhere). HeapReAllocate keeps the block and
-// returns null when it cannot grow it. In the test build every allocation
+// heap; malloc/realloc/free elsewhere). HeapReAllocate keeps the block, of
+// cbOld bytes, and returns null when it cannot grow it; the new one keeps
+// those bytes. In the test build every allocation
 // and reallocation first asks the fault injector (HeapFaults.h), so tests
 // reach the paths of an exhausted heap for real; the shipped library goes
 // straight to the system's heap.
 void *HeapAllocate(size_t cbSize) noexcept;
-void *HeapReAllocate(void *pBlock, size_t cbSize) noexcept;
+void *HeapReAllocate(void *pBlock, size_t cbOld, size_t cbSize) noexcept;
 void HeapRelease(void *pBlock) noexcept;
 
 // The narrow buffer of a string: new char[cbSize], or std::bad_alloc (also

@@ -11,6 +11,7 @@ namespace {
 // lowest unit that may hold one, so a run of appends reads nothing it has
 // not written itself. Records what it read.
 DWORD AppendPoint(const unsigned short *pszBuffer, DWORD dwLength, MuStringDetail::StringRecord &rec) {
+    if (rec.Bound() >= dwLength) return dwLength;
     const DWORD dwFrom = rec.dwZeroFree < dwLength ? rec.dwZeroFree : dwLength;
     DWORD dwZero = dwFrom + static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwFrom, dwLength - dwFrom));
     rec.dwZeroFree = dwZero;
@@ -25,13 +26,16 @@ DWORD AppendPoint(const unsigned short *pszBuffer, DWORD dwLength, MuStringDetai
 
 }  // namespace
 
-CMuString &CMuString::AppendText(const unsigned short *pszText) {
+// cKnown: the text's length when the caller has measured it (a text outside
+// this string), else kUnmeasured.
+CMuString &CMuString::AppendText(const unsigned short *pszText, DWORD cKnown) {
     if (!pszText) return *this;
     // A text inside our own buffer (s += s) is found again by its offset
     // once Grow has moved the buffer.
     const bool bOwn = MuText::Inside(pszText, pszBuffer, dwCapacity);
     const size_t nOwnOffset = bOwn ? static_cast<size_t>(pszText - pszBuffer) : 0;
-    const size_t cText = MuText::LengthWithin(pszText, pszBuffer, dwCapacity);
+    const size_t cText =
+        cKnown != kUnmeasured ? cKnown : MuText::LengthWithin(pszText, pszBuffer, dwCapacity);
     if (dwLength >= MuString::kMaxCapacity || cText >= MuString::kMaxCapacity - dwLength) {
         SetLastError(ERROR_OUTOFMEMORY);
         return *this;
@@ -44,15 +48,19 @@ CMuString &CMuString::AppendText(const unsigned short *pszText) {
         SetLastError(ERROR_OUTOFMEMORY);
         return *this;
     }
-    if (bOwn) pszText = pszBuffer + nOwnOffset;
-    memmove(pszBuffer + dwEnd, pszText, cText * sizeof(unsigned short));
+    if (bOwn) {
+        pszText = pszBuffer + nOwnOffset;
+        memmove(pszBuffer + dwEnd, pszText, cText * sizeof(unsigned short));
+    } else {
+        MuText::CopyUnits(pszBuffer + dwEnd, pszText, cText);
+    }
     pszBuffer[dwEnd + cText] = 0;
     pszBuffer[dwNew] = 0;
     // Behind a zero inside the text, the terminator just written is the
     // first zero now.
     recState.dwZeroFree = dwEnd == dwLength ? dwNew : dwEnd + static_cast<DWORD>(cText);
     dwLength = dwNew;
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return *this;
 }
 
@@ -68,7 +76,7 @@ CMuString &CMuString::AppendUnit(unsigned short wChar) {
     else if (recState.dwZeroFree >= dwLength)
         recState.dwZeroFree = dwLength + 1;
     ++dwLength;
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return *this;
 }
 

@@ -42,7 +42,8 @@ int CMuString::Grow(DWORD dwWanted) {
     if (dwWanted > kMaxCapacity) return 0;
     DWORD dwNew = dwCapacity;
     while (dwNew < dwWanted) dwNew *= 2;
-    void *pNew = MuPlatform::HeapReAllocate(pszBuffer, size_t(dwNew) * sizeof(unsigned short));
+    void *pNew = MuPlatform::HeapReAllocate(pszBuffer, size_t(dwCapacity) * sizeof(unsigned short),
+                                            size_t(dwNew) * sizeof(unsigned short));
     if (!pNew) return 0;
     pszBuffer = static_cast<unsigned short *>(pNew);
     dwCapacity = dwNew;

@@ -1,6 +1,7 @@
 // POSIX heap: the C heap, so that callers and tools (valgrind, ASan) see
 // the character buffers as ordinary malloc blocks.
 #include <stdlib.h>
+#include <string.h>
 
 #include "../HeapFaults.h"
 #include "../MuPlatform.h"
@@ -14,8 +15,21 @@ void *HeapAllocate(size_t cbSize) noexcept {
     return pBlock;
 }
 
-void *HeapReAllocate(void *pBlock, size_t cbSize) noexcept {
+// Up to this size, glibc hands out and takes back blocks from a per-thread
+// cache, while realloc goes to the main allocator every time: a new block
+// and a copy cost less than growing in place. Larger blocks may grow in
+// place, or be remapped, which realloc does best.
+const size_t kCachedBlock = 1024;
+
+void *HeapReAllocate(void *pBlock, size_t cbOld, size_t cbSize) noexcept {
     if (HeapFaultDue()) return nullptr;
+    if (cbSize <= kCachedBlock && cbOld < cbSize) {
+        void *pNew = malloc(cbSize);
+        if (!pNew) return nullptr;
+        memcpy(pNew, pBlock, cbOld);
+        free(pBlock);
+        return pNew;
+    }
     return realloc(pBlock, cbSize ? cbSize : 1);
 }
 

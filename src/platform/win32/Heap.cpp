@@ -17,7 +17,7 @@ void *HeapAllocate(size_t cbSize) noexcept {
     return pBlock;
 }
 
-void *HeapReAllocate(void *pBlock, size_t cbSize) noexcept {
+void *HeapReAllocate(void *pBlock, size_t, size_t cbSize) noexcept {
     KeepLastError keep;
     if (HeapFaultDue()) return nullptr;
     return ::HeapReAlloc(::GetProcessHeap(), 0, pBlock, cbSize);

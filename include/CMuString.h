@@ -7,6 +7,7 @@
 #include <stddef.h>
 #include <string.h>
 
+#include <functional>
 #include <type_traits>
 
 #include "MuPlatformTypes.h"
@@ -36,6 +37,27 @@ struct IsLiteralText<std::nullptr_t> : std::true_type {};
 template <typename T>
 struct IsText : std::integral_constant<bool, IsLiteralText<T>::value ||
                                                  std::is_convertible<T, const unsigned short *>::value> {};
+
+/// A hash of a text up to its first zero unit, four units a step; with
+/// @p bFoldCase, A-Z count as a-z (and nothing else folds), as
+/// CMuString::CompareNoCase() compares.
+inline size_t HashText(const unsigned short *pszText, bool bFoldCase) noexcept {
+    unsigned long long ullHash = 0x9E3779B97F4A7C15ull;
+    for (;;) {
+        unsigned long long ullUnits = 0;
+        int i = 0;
+        for (; i < 4; ++i) {
+            unsigned uUnit = pszText[i];
+            if (!uUnit) break;
+            if (bFoldCase && uUnit - 'A' < 26u) uUnit += 32;
+            ullUnits |= static_cast<unsigned long long>(uUnit) << (16 * i);
+        }
+        ullHash = (ullHash ^ ullUnits) * 0xFF51AFD7ED558CCDull;
+        ullHash ^= ullHash >> 32;
+        if (i < 4) return static_cast<size_t>(ullHash ^ (ullHash >> 29));
+        pszText += 4;
+    }
+}
 
 /// The capacity that doubling from @p dwFrom gives for @p dwWanted units
 /// (at most 2^31, which every stored length leaves room for).
@@ -692,6 +714,15 @@ inline CMuString &CMuString::operator=(CMuString &&strOther) noexcept {
     if (&strOther != this && pszBuffer && dwCapacity > strOther.dwLength) strOther.Empty();
     return *this;
 }
+
+namespace std {
+/// Hashes for `std::unordered_map<CMuString, T>` and its kin: strings equal
+/// under `==` (their texts up to the first zero unit) hash alike.
+template <>
+struct hash<CMuString> {
+    size_t operator()(const CMuString &str) const noexcept { return MuStringDetail::HashText(str, false); }
+};
+}  // namespace std
 
 /// Exchanges two strings (CMuString::swap()), for `std::swap` and the
 /// algorithms that find `swap` by argument.

@@ -15,4 +15,20 @@ struct MUSTRING_API CMuStringLessNoCase {
     CMuStringLessNoCase &operator=(const CMuStringLessNoCase &other);
 };
 
+/// The hash and the equality that agree with CMuStringLessNoCase, for
+/// unordered containers that ignore the case of A-Z:
+/// `std::unordered_map<CMuString, int, CMuStringHashNoCase, CMuStringEqualNoCase>`.
+/// Strings that neither orders before the other are equal and hash alike.
+/// Header only. The hash sets no last-error code; the equality sets what
+/// CMuString::CompareNoCase() sets (14 for a string without a buffer, which
+/// both read as the empty text).
+struct CMuStringHashNoCase {
+    size_t operator()(const CMuString &str) const noexcept { return MuStringDetail::HashText(str, true); }
+};
+struct CMuStringEqualNoCase {
+    bool operator()(const CMuString &strLeft, const CMuString &strRight) const {
+        return strLeft.CompareNoCase(strRight) == 0;
+    }
+};
+
 #endif  // CMU_STRING_LESS_NO_CASE_H

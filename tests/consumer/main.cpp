@@ -1,13 +1,17 @@
-// Uses the installed library through its public headers only: strings,
-// paths, formatting and the program's own string table. Prints what it
-// found and exits with 1 when anything differs from what Windows answers.
+// Uses the library through its public headers only, as the README shows:
+// plain literals, strings, paths, formatting, the program's own string
+// table, hashing and sorting in standard containers. Prints what it found
+// and exits with 1 when anything differs from what Windows answers.
 #include <CMuPathString.h>
 #include <CMuString.h>
 #include <CMuStringLessNoCase.h>
 
 #include <stdio.h>
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "consumer-strings.h"
 
@@ -44,6 +48,17 @@ int main() {
     const bool bOrdered = CMuStringLessNoCase()(CMuString(u"alpha"), CMuString(u"BETA"));
     printf("ordered        %s\n", bOrdered ? "yes" : "no  <- unexpected");
     if (!bOrdered) ++nFailures;
+
+    std::unordered_map<CMuString, int, CMuStringHashNoCase, CMuStringEqualNoCase> counts;
+    for (const char16_t *psz : {u"Alpha", u"ALPHA", u"beta"}) ++counts[CMuString(psz)];
+    printf("counted        %d alpha, %d beta%s\n", counts[CMuString(u"alpha")], counts[CMuString(u"Beta")],
+           counts.size() == 2 ? "" : "  <- unexpected");
+    if (counts.size() != 2) ++nFailures;
+
+    std::vector<CMuString> words = {CMuString(u"gamma"), CMuString(u"Alpha"), CMuString(u"beta")};
+    std::sort(words.begin(), words.end(), CMuStringLessNoCase());
+    Check("sorted first", words[0], u"Alpha");
+    Check("sorted last", words[2], u"gamma");
 
     printf("%s\n", nFailures ? "FAILED" : "ok");
     return nFailures ? 1 : 0;

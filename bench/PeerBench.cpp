@@ -600,10 +600,9 @@ void MidLeftRight(benchmark::State &state, size_t n) {
     Count(state, 3);
 }
 
-// 100,000 words of mixed case, sorted ignoring case; each iteration sorts a
-// fresh copy of the same shuffled vector.
+// n words of 4 to 15 letters in mixed case, the same on every call.
 template <class P>
-void SortNoCase(benchmark::State &state, size_t n) {
+std::vector<typename P::S> Words(size_t n) {
     std::vector<typename P::S> words;
     uint32_t nSeed = 99;
     for (size_t i = 0; i < n; ++i) {
@@ -616,6 +615,14 @@ void SortNoCase(benchmark::State &state, size_t n) {
         }
         words.push_back(P::Make(word));
     }
+    return words;
+}
+
+// The words sorted ignoring case; each iteration sorts a fresh copy of the
+// same shuffled vector.
+template <class P>
+void SortNoCase(benchmark::State &state, size_t n) {
+    const std::vector<typename P::S> words = Words<P>(n);
     std::vector<typename P::S> work;
     for (auto _ : state) {
         state.PauseTiming();
@@ -623,6 +630,19 @@ void SortNoCase(benchmark::State &state, size_t n) {
         state.ResumeTiming();
         std::sort(work.begin(), work.end(), P::LessNoCase);
         benchmark::DoNotOptimize(work.data());
+    }
+    Count(state, 1);
+}
+
+// A vector that grows by push_back without a reserve: each word is copied in
+// once, and every growth of the vector moves (or copies) what it holds.
+template <class P>
+void VectorGrowth(benchmark::State &state, size_t n) {
+    const std::vector<typename P::S> words = Words<P>(n);
+    for (auto _ : state) {
+        std::vector<typename P::S> grown;
+        for (const auto &word : words) grown.push_back(word);
+        benchmark::DoNotOptimize(grown.data());
     }
     Count(state, 1);
 }
@@ -786,6 +806,8 @@ void RegisterPeer() {
         }
     Register(std::string("SortNoCase/") + P::Name() + "/100000",
              [](benchmark::State &state) { SortNoCase<P>(state, 100000); });
+    Register(std::string("VectorGrowth/") + P::Name() + "/100000",
+             [](benchmark::State &state) { VectorGrowth<P>(state, 100000); });
 }
 
 void RegisterAll() {

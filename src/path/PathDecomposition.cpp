@@ -77,16 +77,16 @@ CMuPathString CMuPathString::SkipRoot() {
 
 CMuPathString CMuPathString::FindOnPath() {
     CMuPathString Result;
-    if (!pszBuffer) {
-        SetLastError(ERROR_OUTOFMEMORY);
-    } else if (dwLength >= MuPlatform::kMaxPath) {
+    if (pszBuffer && dwLength >= MuPlatform::kMaxPath) {
         SetLastError(ERROR_INVALID_PARAMETER);
-    } else {
+    } else if (pszBuffer) {
         unsigned short pszWorkingCopy[MuPlatform::kMaxPath];
         memcpy(pszWorkingCopy, pszBuffer, (dwLength + 1) * sizeof(unsigned short));
         if (MuPlatform::PathFindOnPathW(pszWorkingCopy, nullptr)) Result = CMuPathString(pszWorkingCopy);
-        if (!Result.pszBuffer) SetLastError(ERROR_OUTOFMEMORY);
     }
+    // Too long a path with no buffer for the piece either: the piece's 14
+    // wins, as for every other piece.
+    if (!pszBuffer || !Result.pszBuffer) SetLastError(ERROR_OUTOFMEMORY);
     return Result;
 }
 

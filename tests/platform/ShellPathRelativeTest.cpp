@@ -99,4 +99,27 @@ TEST(PathIsPrefixW, Table) {
     }
 }
 
+// A prefix and a path match only when both are UNC forms or neither is, as
+// PathIsUNCW tells them; \\?\ alone is not UNC on Windows (wine says it is,
+// and so finds \\? a prefix of it).
+TEST(PathIsPrefixW, UncFormsOnlyMatchUncForms) {
+    struct Row {
+        const char16_t *pszPrefix;
+        const char16_t *pszPath;
+        bool bYes;
+        bool bWineDiffers;
+    };
+    const Row cases[] = {
+        {u"\\\\?", u"\\\\?\\", false, true},
+        {u"\\\\?\\UNC\\s", u"\\\\?\\UNC\\s\\h", true, false},
+        {u"\\\\?\\unc\\s", u"\\\\?\\UNC\\s\\h", true, false},  // UNC\ in any case
+        {u"\\\\?\\C:\\a", u"\\\\?\\C:\\a\\b", true, false},
+    };
+    for (const Row &c : cases) {
+        SCOPED_TRACE(Show(c.pszPrefix) + " of " + Show(c.pszPath));
+        MU_SKIP_IF_WINE_DIFFERS(c.bWineDiffers);
+        EXPECT_EQ(MuPlatform::PathIsPrefixW(Arg(c.pszPrefix), Arg(c.pszPath)) != 0, c.bYes);
+    }
+}
+
 }  // namespace

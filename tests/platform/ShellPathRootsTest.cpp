@@ -99,6 +99,7 @@ TEST(PathStripToRootW, Table) {
         {u"\\\\?\\C:\\dir", u"\\\\?\\C:\\", false},
         {u"\\\\?\\UNC\\", u"\\\\?\\UNC\\", true},
         {u"\\\\?\\UNC\\server\\share\\dir", u"\\\\?\\UNC\\server\\share", true},
+        {u"\\\\?\\unc\\server\\share\\dir", u"\\\\?\\unc\\server\\share", true},  // UNC\ in any case
         {u"\\\\?\\", u"", true},
         {u"\\\\?\\UNC", u"", true},  // neither UNC\ nor a drive: no root
         {u"\\\\.\\C:\\", u"\\\\.\\C:", true},
@@ -163,6 +164,8 @@ TEST(PathIsUNCW, Table) {
         {u"\\\\?", true, false},
         {u"\\\\.\\C:\\", true, false},
         {u"\\\\?\\UNC\\server\\share", true, false},
+        {u"\\\\?\\unc\\server\\share", true, false},
+        {u"\\\\?\\uNc\\server", true, false},
         {u"\\\\?\\C:\\path1", false, true},
         {u"\\\\?\\", false, true},
         {u"C:\\", false, false},
@@ -241,6 +244,8 @@ TEST(PathIsSameRootW, Table) {
         {u"\\\\s\\h\\a", u"\\\\s\\g\\b", false},
         {u"\\\\?\\C:\\a", u"\\\\?\\C:\\b", true},
         {u"\\\\?\\C:\\a", u"C:\\b", false},
+        {u"\\\\?\\unc\\s\\h\\a", u"\\\\?\\UNC\\s\\h\\b", true},  // UNC\ in any case
+        {u"\\\\?\\UNC\\s\\h\\a", u"\\\\?\\Unc\\s\\h", true},
         {u"\\a", u"\\b", false},
         {u"a", u"a", false},
         {u"", u"", false},

@@ -105,6 +105,8 @@ typedef std::function<Outcome(CMuSysPathString &subject, CMuPathString &other)> 
 // Checks a failed run against the run with a heap that never fails.
 typedef std::function<void(const Run &run, const Run &reference)> Failure;
 
+const std::u16string kPath260(260, u'a');
+
 struct Row {
     const char *pszName;
     const char16_t *pszSubject;
@@ -641,6 +643,9 @@ TEST(AllocationSweep, PathDecomposition) {
         {"FindOnPath", u"sweep.mu", kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Piece(s.FindOnPath()); }, EmptyPiece(14)},
         {"FindOnPath, not found", u"no-such-file.mu", kNone, {},
+         [](CMuPathString &s, CMuPathString &) { return Piece(s.FindOnPath()); }, EmptyPiece(14)},
+        // Too long to look for (87) and no buffer for the piece: 14 wins.
+        {"FindOnPath, 260 units", kPath260.c_str(), kNone, {},
          [](CMuPathString &s, CMuPathString &) { return Piece(s.FindOnPath()); }, EmptyPiece(14)},
         // No code of its own: the result reads as empty, as when the shell
         // finds no relative path.

@@ -27,11 +27,18 @@ Unit FoldUpper(Unit w) noexcept {
     return w;
 }
 
+namespace {
+
+// The UNC\ of \\?\UNC\server\share, which the shell compares without case.
+bool IsUncMarker(const Unit *p) noexcept {
+    return FoldUpper(p[0]) == 'U' && FoldUpper(p[1]) == 'N' && FoldUpper(p[2]) == 'C' && p[3] == '\\';
+}
+
+}  // namespace
+
 bool IsUncForm(const Unit *p) noexcept {
     if (p[0] != '\\' || p[1] != '\\') return false;
-    if (p[2] == '?' && p[3] == '\\') {
-        return p[4] == 'U' && p[5] == 'N' && p[6] == 'C' && p[7] == '\\';
-    }
+    if (p[2] == '?' && p[3] == '\\') return IsUncMarker(p + 4);
     return true;
 }
 
@@ -139,7 +146,7 @@ RootInfo ParseRoot(const Unit *p) noexcept {
     if (p[0] == '\\' && p[1] == '\\') {
         if (p[2] != '?') return UncRoot(p, 2);
         if (p[3] != '\\') return kNone;
-        if (p[4] == 'U' && p[5] == 'N' && p[6] == 'C' && p[7] == '\\') return UncRoot(p, 8);
+        if (IsUncMarker(p + 4)) return UncRoot(p, 8);
         if (IsAsciiLetter(p[4]) && p[5] == ':') return DriveRoot(p, 4);
         const size_t nVolume = VolumeNameLength(p + 4);
         if (!nVolume) return kNone;

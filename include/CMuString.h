@@ -184,16 +184,17 @@ public:
     ~CMuString();
 
     ///@{
-    /// Moves: the result of copying (the same text, length, capacity and
-    /// last-error code as the copy constructor and the assignment give),
-    /// without copying the text when the other's buffer already has the
-    /// capacity that the copy would get: that buffer is taken over, which
-    /// is the common case (a string built from a text, a copy, a temporary
-    /// piece). The other is then an empty string: without a buffer after a
-    /// construction (it takes one when text is written into it), or holding
-    /// this object's old buffer after an assignment. Nothing throws; the
-    /// constructor sets no last-error code, the assignment sets what the
-    /// copying assignment sets.
+    /// Moves: the text, length and last-error code of a copy, without
+    /// copying: the other's buffer is taken over with its capacity, so they
+    /// never allocate. The other is then an empty string that works like
+    /// any other: without a buffer after a construction (it takes one when
+    /// text is written into it), or holding this object's old buffer after
+    /// an assignment. A string moved from moves and copies as the empty
+    /// text. An object whose construction ran out of memory moves as it
+    /// copies: the result has no buffer (construction) or stays as it was
+    /// with last-error 14 (assignment), and an object without a buffer that
+    /// is assigned to keeps failing. Nothing throws; the constructor sets no
+    /// last-error code, the assignment 0 or 14 as the copying assignment.
     CMuString(CMuString &&strOther) noexcept;
     CMuString &operator=(CMuString &&strOther) noexcept;
     /// Exchanges the two strings' buffers, texts, capacities and narrow
@@ -668,50 +669,40 @@ inline CMuString &CMuString::operator+=(const CMuString &strText) {
     return *this;
 }
 
-// A move gives exactly what a copy gives; it takes the other's buffer over
-// only when that buffer has the very capacity the copy would get (4,
-// doubled until the text and its terminator fit), so no capacity differs.
+// A move takes the other's buffer over, so that containers never allocate
+// to move their strings.
 inline CMuString::CMuString(CMuString &&strOther) noexcept
     : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarrow(nullptr) {
-    if (strOther.pszBuffer && strOther.dwCapacity == MuStringDetail::CapacityFor(4, strOther.dwLength + 1)) {
-        pszBuffer = strOther.pszBuffer;
-        dwCapacity = strOther.dwCapacity;
-        dwLength = strOther.dwLength;
-        pszNarrow = strOther.pszNarrow;
-        recState = strOther.recState;
+    // One whose construction ran out of memory leaves this one as a copy
+    // of it would be: without a buffer, never to take one.
+    if (strOther.pszBuffer || strOther.recState.bMovedFrom) {
+        swap(strOther);
         strOther.Release();
-        return;
     }
-    CMuString strCopy(static_cast<const CMuString &>(strOther));
-    swap(strCopy);
-    if (pszBuffer) strOther.Empty();
 }
 
 inline CMuString &CMuString::operator=(CMuString &&strOther) noexcept {
-    // The copying assignment keeps this buffer when the text fits, and
-    // otherwise grows it (a string moved from takes a first one).
-    const bool bGrows = dwCapacity <= strOther.dwLength && (pszBuffer || recState.bMovedFrom);
-    if (&strOther != this && strOther.pszBuffer && bGrows &&
-        strOther.dwCapacity ==
-            MuStringDetail::CapacityFor(pszBuffer ? dwCapacity : 4, strOther.dwLength + 1)) {
-        // The narrow texts stay where they are, as a copy leaves them; one
-        // left without its buffer goes to this object, which has none.
-        Exchange(pszBuffer, strOther.pszBuffer);
-        Exchange(dwCapacity, strOther.dwCapacity);
-        Exchange(dwLength, strOther.dwLength);
-        Exchange(recState, strOther.recState);
-        if (strOther.pszBuffer) {
-            strOther.Empty();
-        } else {
-            Exchange(pszNarrow, strOther.pszNarrow);
-            strOther.Release();
-        }
-        MuStoreLastError(ERROR_SUCCESS);
-        return *this;
+    if (&strOther == this || !strOther.pszBuffer || !(pszBuffer || recState.bMovedFrom)) {
+        // Itself, a string without a buffer, or into an object whose
+        // construction ran out of memory: what the copying assignment does.
+        return *this = static_cast<const CMuString &>(strOther);
     }
-    *this = static_cast<const CMuString &>(strOther);
-    // Emptied only once its text is safely here.
-    if (&strOther != this && pszBuffer && dwCapacity > strOther.dwLength) strOther.Empty();
+    // The narrow texts stay where they are, as a copy leaves them.
+    Exchange(pszBuffer, strOther.pszBuffer);
+    Exchange(dwCapacity, strOther.dwCapacity);
+    Exchange(dwLength, strOther.dwLength);
+    Exchange(recState, strOther.recState);
+    if (strOther.pszBuffer) {
+        strOther.pszBuffer[0] = 0;
+        strOther.dwLength = 0;
+        strOther.recState.dwZeroFree = 0;
+    } else {
+        // This object was moved from, and the other is now; a narrow text
+        // left without its buffer comes here, where it may be owned.
+        Exchange(pszNarrow, strOther.pszNarrow);
+        strOther.Release();
+    }
+    MuStoreLastError(ERROR_SUCCESS);
     return *this;
 }
 

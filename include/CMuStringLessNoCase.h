@@ -15,6 +15,21 @@ struct MUSTRING_API CMuStringLessNoCase {
     CMuStringLessNoCase &operator=(const CMuStringLessNoCase &other);
 };
 
+inline bool CMuStringLessNoCase::operator()(const CMuString &strLeft, const CMuString &strRight) const {
+    // Sorting and searching compare mostly texts that differ in their
+    // first units: those are compared here, without a call.
+    const unsigned short *pszLeft = strLeft;
+    const unsigned short *pszRight = strRight;
+    for (int i = 0; i < 4; ++i) {
+        unsigned uLeft = pszLeft[i], uRight = pszRight[i];
+        if (uLeft - 'A' < 26u) uLeft += 32;
+        if (uRight - 'A' < 26u) uRight += 32;
+        if (uLeft != uRight) return uLeft < uRight;
+        if (!uLeft) return false;
+    }
+    return strLeft.CompareNoCase(strRight) < 0;
+}
+
 /// The hash and the equality that agree with CMuStringLessNoCase, for
 /// unordered containers that ignore the case of A-Z:
 /// `std::unordered_map<CMuString, int, CMuStringHashNoCase, CMuStringEqualNoCase>`.

@@ -39,8 +39,4 @@ bool CMuString::operator>=(const unsigned short *pszText) const { return Compare
 bool CMuString::operator==(const unsigned short *pszText) const { return Compare(pszText) == 0; }
 bool CMuString::operator!=(const unsigned short *pszText) const { return Compare(pszText) != 0; }
 
-bool CMuStringLessNoCase::operator()(const CMuString &strLeft, const CMuString &strRight) const {
-    return strLeft.CompareNoCase(strRight) < 0;
-}
-
 CMuStringLessNoCase &CMuStringLessNoCase::operator=(const CMuStringLessNoCase &) { return *this; }

@@ -1,7 +1,8 @@
-// The members that CMuString.h defines inline, for speed in the caller's
+// The members that the headers define inline, for speed in the caller's
 // code, stay in the library's export table: a program that calls them
 // out of line still finds them here.
 #include "CMuString.h"
+#include "CMuStringLessNoCase.h"
 
 namespace {
 
@@ -11,5 +12,7 @@ __attribute__((used)) DWORD (CMuString::*const kLength)() const = &CMuString::Ge
 __attribute__((used)) CMuString &(CMuString::*const kAppendUnit)(unsigned short) = &CMuString::operator+=;
 __attribute__((used))
 CMuString &(CMuString::*const kAppendText)(const unsigned short *) = &CMuString::operator+=;
+__attribute__((used)) bool (CMuStringLessNoCase::*const kLessNoCase)(const CMuString &, const CMuString &) const =
+    &CMuStringLessNoCase::operator();
 
 }  // namespace

@@ -57,7 +57,9 @@ CMuString::CMuString() : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarr
 
 CMuString::CMuString(const CMuString &strOther)
     : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarrow(nullptr) {
-    // Copying an object that has no buffer gives another one without.
+    // Copying an object that has no buffer gives another one without: one
+    // that takes a buffer when written into if the other was moved from.
+    if (!strOther.pszBuffer) recState.bMovedFrom = strOther.recState.bMovedFrom;
     if (!strOther.pszBuffer || strOther.dwLength >= kMaxCapacity) return;
     if (!Alloc(strOther.dwLength + 1)) return;
     // The whole length and its terminator: a zero stored inside the text
@@ -84,6 +86,8 @@ CMuString::~CMuString() {
 }
 
 CMuString &CMuString::operator=(const CMuString &strOther) {
+    // A string moved from is the empty text.
+    if (!strOther.pszBuffer && strOther.recState.bMovedFrom) return *this = static_cast<const unsigned short *>(nullptr);
     const DWORD dwNew = strOther.dwLength;
     if (!strOther.pszBuffer || dwNew >= kMaxCapacity || (dwCapacity <= dwNew && !Grow(dwNew + 1))) {
         SetLastError(ERROR_OUTOFMEMORY);

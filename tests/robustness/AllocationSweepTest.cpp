@@ -394,21 +394,6 @@ TEST(AllocationSweep, Assignment) {
              return Result(0);
          },
          Unchanged(0, 14)},
-        // A move copies when the other's buffer has more room than a copy
-        // would get: it can fail as the copy does, and then moves nothing.
-        {"operator=(CMuString &&), a roomy string", kAbc, u"abcdefghij",
-         [](CMuSysPathString &, CMuPathString &o) { MakeRoomy(o); },
-         [](CMuPathString &s, CMuPathString &o) {
-             static_cast<CMuString &>(s) = std::move(static_cast<CMuString &>(o));
-             return Result(0);
-         },
-         Unchanged(0, 14)},
-        {"CMuString(CMuString &&), a roomy string", kNone, u"abcdefghij",
-         [](CMuSysPathString &, CMuPathString &o) { MakeRoomy(o); },
-         [](CMuPathString &, CMuPathString &o) {
-             return Piece(CMuString(std::move(static_cast<CMuString &>(o))));
-         },
-         NoBuffer()},
     });
     // clang-format on
 }
@@ -663,7 +648,8 @@ TEST(AllocationSweep, PathDecomposition) {
 TEST(AllocationSweep, TheOtherOperationsNeverAllocate) {
     CMuPathString path(W(u"  C:\\dir.d\\file.txt  "));
     CMuPathString other(W(u"C:\\dir"));
-    CMuString strText(W(u"a text")), strMore(W(u"another text"));
+    CMuString strText(W(u"a text")), strMore(W(u"another text")), strRoomy(W(u"roomy"));
+    MakeRoomy(strRoomy);
     DWORD dwIndex = 0;
     const std::vector<std::pair<const char *, std::function<void()>>> calls = {
         {"Find(character)", [&] { path.Find(u'.', &dwIndex, 0); }},
@@ -679,15 +665,15 @@ TEST(AllocationSweep, TheOtherOperationsNeverAllocate) {
         {"CMuStringLessNoCase", [&] { static_cast<void>(CMuStringLessNoCase()(path, other)); }},
         {"GetAt, SetAt", [&] { path.SetAt(path.GetAt(3), 3); }},
         {"operator=(character)", [&] { static_cast<CMuString &>(other) = u'x'; }},
-        // Swaps, and moves whose buffer has the capacity a copy would get
-        // (the other moves copy: a row of the sweep above): only buffers
-        // change hands.
+        // Swaps and moves: only buffers change hands, roomy ones included.
         {"swap", [&] { swap(path, other); }},
         {"CMuString(CMuString &&), CMuString::operator=(CMuString &&), std::swap",
          [&] {
              CMuString strTaken(std::move(strText));
              strText = std::move(strMore);
              std::swap(strText, strTaken);
+             CMuString strRoomyTaken(std::move(strRoomy));
+             strText = std::move(strRoomyTaken);
          }},
         {"MakeUpper, MakeLower",
          [&] {

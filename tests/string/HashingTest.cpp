@@ -43,7 +43,9 @@ TEST(HashNoCase, StringsTheOrderingCallsEquivalentHashAlike) {
             const CMuString strLeft(W(left.c_str())), strRight(W(right.c_str()));
             const bool bEquivalent = !less(strLeft, strRight) && !less(strRight, strLeft);
             EXPECT_EQ(equal(strLeft, strRight), bEquivalent);
-            if (bEquivalent) EXPECT_EQ(hash(strLeft), hash(strRight));
+            if (bEquivalent) {
+                EXPECT_EQ(hash(strLeft), hash(strRight));
+            }
             EXPECT_EQ(EqualNoCase(left, right), bEquivalent);  // A-Z only
         }
 }

@@ -1,6 +1,6 @@
-// Moves give what copies give (text, length, capacity, last-error code),
-// taking a buffer over only when it has the capacity the copy would get;
-// the string moved from is an empty string that works. Swaps exchange.
+// Moves give the text, length and last-error code that copies give, and
+// take the other's buffer over with its capacity; the string moved from is
+// an empty string that works. Swaps exchange.
 #include <CMuPathString.h>
 #include <CMuStringLessNoCase.h>
 #include <CMuSysPathString.h>
@@ -67,15 +67,26 @@ TEST(MoveAssign, GivesWhatTheCopyingAssignmentGives) {
             target.make(strCopied), target.make(strMoved);
             source.make(strCopySource), source.make(strMoveSource);
             const std::u16string sourceText = Text(strMoveSource);
+            const unsigned short *pSourceBuffer = strMoveSource.pszBuffer;
+            const DWORD dwSourceCapacity = strMoveSource.dwCapacity;
             SetLastError(kUntouched);
             strCopied = static_cast<const CMuString &>(strCopySource);
             const DWORD dwCopyError = GetLastError();
             SetLastError(kUntouched);
+            const unsigned long ulRequests = MuTestAllocationRequests();
             static_cast<CMuString &>(strMoved) = std::move(static_cast<CMuString &>(strMoveSource));
+            const unsigned long ulMoveRequests = MuTestAllocationRequests() - ulRequests;
             EXPECT_EQ(GetLastError(), dwCopyError);
             EXPECT_EQ(Text(strMoved), Text(strCopied));
-            EXPECT_EQ(strMoved.dwCapacity, strCopied.dwCapacity);
             EXPECT_EQ(strMoved.pszBuffer == nullptr, strCopied.pszBuffer == nullptr);
+            if (pSourceBuffer && dwCopyError == 0) {
+                // Taken over, capacity and all, without a request to the heap.
+                EXPECT_EQ(strMoved.pszBuffer, pSourceBuffer);
+                EXPECT_EQ(strMoved.dwCapacity, dwSourceCapacity);
+                EXPECT_EQ(ulMoveRequests, 0u);
+            } else if (strCopied.pszBuffer) {
+                EXPECT_EQ(strMoved.dwCapacity, strCopied.dwCapacity);
+            }
             EXPECT_TRUE(HoldsInvariants(strMoved));
             EXPECT_TRUE(HoldsInvariants(strMoveSource));
             if (dwCopyError == 0) {
@@ -105,18 +116,39 @@ TEST(MoveConstruct, GivesWhatTheCopyGives) {
         const unsigned short *pBuffer = strMoveSource.pszBuffer;
         const DWORD dwCapacity = strMoveSource.dwCapacity;
         SetLastError(kUntouched);
-        const CMuString strCopy(static_cast<const CMuString &>(strSource));
-        const CMuString strMoved(std::move(static_cast<CMuString &>(strMoveSource)));
+        CMuString strCopy(static_cast<const CMuString &>(strSource));
+        const unsigned long ulRequests = MuTestAllocationRequests();
+        CMuString strMoved(std::move(static_cast<CMuString &>(strMoveSource)));
+        EXPECT_EQ(MuTestAllocationRequests(), ulRequests);
         EXPECT_EQ(GetLastError(), kUntouched);
         EXPECT_EQ(Text(strMoved), Text(strCopy));
-        EXPECT_EQ(FieldsOf(strMoved).dwCapacity, FieldsOf(strCopy).dwCapacity);
+        EXPECT_EQ(FieldsOf(strMoved).pszBuffer, pBuffer);
+        EXPECT_EQ(FieldsOf(strMoved).dwCapacity, dwCapacity);
         EXPECT_TRUE(HoldsInvariants(strMoved));
         EXPECT_TRUE(HoldsInvariants(strMoveSource));
-        // The buffer changes hands when it has the copy's capacity.
-        if (pBuffer && FieldsOf(strCopy).dwCapacity == dwCapacity)
-            EXPECT_EQ(FieldsOf(strMoved).pszBuffer, pBuffer);
-        if (FieldsOf(strCopy).pszBuffer) EXPECT_EQ(Text(strMoveSource), u"");
+        EXPECT_EQ(TextToZero(strMoveSource), u"");
+        // Written into, the result works exactly when the copy does.
+        strCopy += W(u"+");
+        const DWORD dwCopyError = GetLastError();
+        strMoved += W(u"+");
+        EXPECT_EQ(GetLastError(), dwCopyError);
+        EXPECT_EQ(Text(strMoved), Text(strCopy));
     }
+}
+
+// A string moved from copies, and is copied, as the empty text.
+TEST(MovedFrom, CopiesAsTheEmptyText) {
+    Probe str(W(u"text"));
+    Probe strTaken(std::move(str));
+    Probe strCopy(str);
+    strCopy += W(u"a");
+    EXPECT_EQ(Text(strCopy), u"a");
+    Probe strTarget(W(u"old"));
+    SetLastError(kUntouched);
+    strTarget = static_cast<const CMuString &>(str);
+    EXPECT_EQ(GetLastError(), 0u);
+    EXPECT_EQ(Text(strTarget), u"");
+    EXPECT_TRUE(HoldsInvariants(strTarget));
 }
 
 // A string moved from takes a buffer when text is written into it: it

@@ -76,6 +76,10 @@ using IfLiterals = typename std::enable_if<IsText<DA>::value && IsText<DB>::valu
                                                (IsLiteralText<DA>::value || IsLiteralText<DB>::value),
                                            int>::type;
 
+///@{
+/// A text argument as the exported members take it: a literal's pointer
+/// (IsLiteralText) or a text pointer already. An `L"..."` compiles only where wchar_t has 16 bits, so
+/// that a 32-bit wide literal fails at its use rather than reading garbage.
 inline const unsigned short *Text(const unsigned short *pszText) { return pszText; }
 inline const unsigned short *Text(const char16_t *pszText) {
     return reinterpret_cast<const unsigned short *>(pszText);
@@ -88,6 +92,7 @@ inline const unsigned short *Text(const Wide *pszText) {
         "CMuString takes 16-bit text, and wchar_t has 32 bits here: write u\"...\" instead of L\"...\"");
     return reinterpret_cast<const unsigned short *>(pszText);
 }
+///@}
 
 /// What a string records beyond its four fields.
 ///
@@ -103,9 +108,13 @@ inline const unsigned short *Text(const Wide *pszText) {
 /// (#bMovedFrom: it takes a buffer when text is written into it) or its
 /// construction ran out of memory (it never takes one: its text was lost).
 struct StringRecord {
+    /// Units below it hold no zero, except those that references reach.
     DWORD dwZeroFree;
+    /// The lowest unit a writable reference reached since the buffer moved.
     DWORD dwRefLow;
+    /// The highest unit a writable reference reached since the buffer moved.
     DWORD dwRefHigh;
+    /// Without a buffer: true after a move, false after running out of memory.
     bool bMovedFrom;
 
     /// Units from @p dwIndex on may now hold a zero.
@@ -711,6 +720,8 @@ namespace std {
 /// under `==` (their texts up to the first zero unit) hash alike.
 template <>
 struct hash<CMuString> {
+    /// The hash of @p str's text up to its first zero unit, A-Z and a-z apart;
+    /// sets no last-error code.
     size_t operator()(const CMuString &str) const noexcept { return MuStringDetail::HashText(str, false); }
 };
 }  // namespace std

@@ -38,9 +38,13 @@ inline bool CMuStringLessNoCase::operator()(const CMuString &strLeft, const CMuS
 /// CMuString::CompareNoCase() sets (14 for a string without a buffer, which
 /// both read as the empty text).
 struct CMuStringHashNoCase {
+    /// The hash of @p str's text, A-Z counted as a-z.
     size_t operator()(const CMuString &str) const noexcept { return MuStringDetail::HashText(str, true); }
 };
+/// The equality that goes with CMuStringHashNoCase: equal when
+/// CMuString::CompareNoCase() finds no difference.
 struct CMuStringEqualNoCase {
+    /// true when `strLeft.CompareNoCase(strRight) == 0`.
     bool operator()(const CMuString &strLeft, const CMuString &strRight) const {
         return strLeft.CompareNoCase(strRight) == 0;
     }

@@ -187,8 +187,10 @@ MUSTRING_API void SetLastError(DWORD dwErrorCode);
 /// call. Its own type, so that the compiler knows a store to it leaves a
 /// string's fields alone.
 struct MuLastErrorSlot {
+    /// What GetLastError() returns.
     DWORD dwCode;
 };
+/// The calling thread's slot: one per thread, as each keeps its own code.
 MUSTRING_API extern __thread struct MuLastErrorSlot MuLastError;
 }
 

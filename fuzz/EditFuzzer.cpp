@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/MuPlatform.h"
+#include "chartype/WhiteSpace.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ private:
 
 bool IsWhiteSpace(unsigned short w) {
     if (w < 256) return (w >= 9 && w <= 13) || w == 32 || w == 160;
-    return w != 0xFFFF && MuPlatform::IsSpaceUnit(w);
+    return w != 0xFFFF && MuRules::IsSpaceUnit(w);
 }
 
 // The first occurrence of the needle at or after nFrom, or npos (an empty

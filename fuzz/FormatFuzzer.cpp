@@ -26,7 +26,7 @@
 #include <functional>
 #include <vector>
 
-#include "Directive.h"
+#include "format/Directive.h"
 #include "FuzzSupport.h"
 
 namespace {

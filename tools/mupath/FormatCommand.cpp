@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Command.h"
-#include "Directive.h"
+#include "format/Directive.h"
 #include "Text.h"
 
 namespace Mupath {

@@ -1,6 +1,6 @@
 #include "Text.h"
 
-#include "CodePage.h"
+#include "codepages/CodePage.h"
 
 namespace Mupath {
 

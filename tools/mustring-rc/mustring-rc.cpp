@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "CodePage.h"
-#include "StringTableImage.h"
+#include "codepages/CodePage.h"
+#include "platform/StringTableImage.h"
 
 namespace {
 

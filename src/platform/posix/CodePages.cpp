@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-#include "../CodePage.h"
+#include "codepages/CodePage.h"
 #include "../MuPlatform.h"
 #include "DoubleByteTables.h"
 

@@ -7,7 +7,7 @@
 #include <iconv.h>
 #include <string.h>
 
-#include "../CodePage.h"
+#include "codepages/CodePage.h"
 #include "DoubleByteTables.h"
 
 using MuCodePage::kInvalid;

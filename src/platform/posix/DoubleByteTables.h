@@ -3,7 +3,7 @@
 #ifndef MU_DOUBLE_BYTE_TABLES_H
 #define MU_DOUBLE_BYTE_TABLES_H
 
-#include "../CodePage.h"
+#include "codepages/CodePage.h"
 
 namespace MuPlatform {
 

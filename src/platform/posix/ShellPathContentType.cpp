@@ -7,7 +7,7 @@
 #include <strings.h>
 
 #include "../MuPlatform.h"
-#include "ShellPathText.h"
+#include "shellpath/ShellPathText.h"
 
 using MuShellText::Unit;
 

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "../MuPlatform.h"
-#include "ShellPathText.h"
+#include "shellpath/ShellPathText.h"
 #include "UnixPathMapping.h"
 
 using MuShellText::Unit;

@@ -1,9 +1,9 @@
-// Character typing without Windows: must answer IsSpaceUnit exactly as
-// GetStringTypeW (CT_CTYPE1, C1_SPACE) does, for all 65,536 code units.
-// The table was read off the Windows service, unit by unit.
-#include "../MuPlatform.h"
+// Answers exactly as GetStringTypeW (CT_CTYPE1, C1_SPACE) does, for all
+// 65,536 code units. The table was read off the Windows service, unit by
+// unit.
+#include "WhiteSpace.h"
 
-namespace MuPlatform {
+namespace MuRules {
 
 bool IsSpaceUnit(unsigned short wUnit) noexcept {
     if (wUnit < 0x100)
@@ -24,4 +24,4 @@ bool IsSpaceUnit(unsigned short wUnit) noexcept {
     }
 }
 
-}  // namespace MuPlatform
+}  // namespace MuRules

@@ -1,12 +1,12 @@
 // Stand-in for PathCanonicalizeW: removes the . and .. components of a path
 // the way the shell does, text only (nothing is looked up on a disk). The
 // last-error code is set only for a null argument (87).
-#include "../MuPlatform.h"
+#include "ShellPathRules.h"
 #include "ShellPathText.h"
 
 using MuShellText::Unit;
 
-namespace MuPlatform {
+namespace MuRules {
 
 namespace {
 
@@ -97,4 +97,4 @@ BOOL PathCanonicalizeW(Unit *pszDest, const Unit *pszSource) noexcept {
     return 1;
 }
 
-}  // namespace MuPlatform
+}  // namespace MuRules

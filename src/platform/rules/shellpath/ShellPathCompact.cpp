@@ -7,12 +7,12 @@
 // The last-error code is left alone.
 #include <string.h>
 
-#include "../MuPlatform.h"
+#include "ShellPathRules.h"
 #include "ShellPathText.h"
 
 using MuShellText::Unit;
 
-namespace MuPlatform {
+namespace MuRules {
 
 namespace {
 
@@ -125,4 +125,4 @@ BOOL PathCompactPathW(HDC hDC, Unit *pszPath, unsigned int uWidth) noexcept {
     return bFits;
 }
 
-}  // namespace MuPlatform
+}  // namespace MuRules

@@ -1,12 +1,12 @@
 // Stand-in for PathMatchSpecW: MS-DOS wildcards (* any run, ? one unit),
 // without case, against the whole text given; several patterns separated by
 // semicolons. The last-error code is left alone.
-#include "../MuPlatform.h"
+#include "ShellPathRules.h"
 #include "ShellPathText.h"
 
 using MuShellText::Unit;
 
-namespace MuPlatform {
+namespace MuRules {
 
 namespace {
 
@@ -75,4 +75,4 @@ BOOL PathMatchSpecW(const Unit *pszName, const Unit *pszSpec) noexcept {
     return 0;
 }
 
-}  // namespace MuPlatform
+}  // namespace MuRules

@@ -2,12 +2,12 @@
 // text, component by component, without case. The last-error code is left alone.
 #include <string.h>
 
-#include "../MuPlatform.h"
+#include "ShellPathRules.h"
 #include "ShellPathText.h"
 
 using MuShellText::Unit;
 
-namespace MuPlatform {
+namespace MuRules {
 
 namespace {
 
@@ -79,4 +79,4 @@ BOOL PathIsPrefixW(const Unit *pszPrefix, const Unit *pszPath) noexcept {
     return MuShellText::CommonPrefix(pszPrefix, pszPath) == MuShellText::Length(pszPrefix) ? 1 : 0;
 }
 
-}  // namespace MuPlatform
+}  // namespace MuRules

@@ -1,12 +1,12 @@
 // Stand-ins for the shell's root and UNC tests: PathIsRootW, PathStripToRootW,
 // PathSkipRootW, PathIsUNCW, PathIsUNCServerW, PathIsUNCServerShareW,
 // PathIsRelativeW and PathIsSameRootW. Pure text; the last-error code is left alone.
-#include "../MuPlatform.h"
+#include "ShellPathRules.h"
 #include "ShellPathText.h"
 
 using MuShellText::Unit;
 
-namespace MuPlatform {
+namespace MuRules {
 
 // C:\ \ \\server \\server\share \\ \\?\C:\ \\?\UNC\server\share
 // \\?\Volume{guid}\ are roots; \\server\ C: C:\\ \\?\C: are not.
@@ -76,4 +76,4 @@ BOOL PathIsSameRootW(const Unit *pszPath1, const Unit *pszPath2) noexcept {
     return size_t(pAfterRoot - pszPath1) <= nCommon ? 1 : 0;
 }
 
-}  // namespace MuPlatform
+}  // namespace MuRules

@@ -3,12 +3,12 @@
 // PathIsFileSpecW, PathIsLFNFileSpecW. Pure text; the last-error code is left alone.
 #include <string.h>
 
-#include "../MuPlatform.h"
+#include "ShellPathRules.h"
 #include "ShellPathText.h"
 
 using MuShellText::Unit;
 
-namespace MuPlatform {
+namespace MuRules {
 
 // a b => "a b" (1); a path without a space (0x20), or one whose quoted form
 // would not fit MAX_PATH with its terminator, stays as it is (0).
@@ -76,4 +76,4 @@ BOOL PathIsLFNFileSpecW(const Unit *pszName) noexcept {
     return 0;
 }
 
-}  // namespace MuPlatform
+}  // namespace MuRules

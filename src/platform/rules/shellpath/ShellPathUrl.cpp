@@ -1,12 +1,12 @@
 // Stand-in for PathIsURLW: a scheme of two or more letters, digits, +, - or
 // . followed by a colon; whatever follows is not examined (http:, mailto:a,
 // xyz://a are URLs; C:\a, x:a and a_b:x are not). The last-error code is left alone.
-#include "../MuPlatform.h"
+#include "ShellPathRules.h"
 #include "ShellPathText.h"
 
 using MuShellText::Unit;
 
-namespace MuPlatform {
+namespace MuRules {
 
 namespace {
 bool IsSchemeUnit(Unit w) {
@@ -21,4 +21,4 @@ BOOL PathIsURLW(const Unit *pszPath) noexcept {
     return n >= 2 && pszPath[n] == ':' ? 1 : 0;
 }
 
-}  // namespace MuPlatform
+}  // namespace MuRules

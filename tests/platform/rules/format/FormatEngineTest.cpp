@@ -1,7 +1,7 @@
 // The POSIX format engine on its own: what only it decides (locale facts,
 // arguments replayed from 64-bit slots, a buffer too small), and its
 // decimal digits against the C library, whose printf is exact as well.
-#include "FormatEngine.h"
+#include "format/FormatEngine.h"
 
 #include <gtest/gtest.h>
 #include <locale.h>

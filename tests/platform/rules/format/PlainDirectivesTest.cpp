@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "FormatEngine.h"
+#include "format/FormatEngine.h"
 
 namespace {
 

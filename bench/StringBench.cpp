@@ -9,7 +9,9 @@
 
 namespace {
 
-const unsigned short *W(const std::u16string &s) { return reinterpret_cast<const unsigned short *>(s.c_str()); }
+const unsigned short *W(const std::u16string &s) {
+    return reinterpret_cast<const unsigned short *>(s.c_str());
+}
 
 std::u16string Filler(size_t n) {
     std::u16string s;

@@ -34,8 +34,8 @@ int main() {
     std::printf("CompareNoCase:   %d, Compare: %d\n", strName.CompareNoCase(u"summary.txt"),
                 strName.Compare(u"summary.txt"));
 
-    std::vector<CMuString> names = {CMuString(u"delta"), CMuString(u"Alpha"),
-                                    CMuString(u"charlie"), CMuString(u"Bravo")};
+    std::vector<CMuString> names = {CMuString(u"delta"), CMuString(u"Alpha"), CMuString(u"charlie"),
+                                    CMuString(u"Bravo")};
     std::sort(names.begin(), names.end(), CMuStringLessNoCase());
     std::printf("sorted:         ");
     for (const CMuString &str : names) std::printf(" %s", Ascii(str).c_str());

@@ -26,8 +26,8 @@
 #include <functional>
 #include <vector>
 
-#include "format/Directive.h"
 #include "FuzzSupport.h"
+#include "format/Directive.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ struct SystemServices {
     unsigned (*pfnGetWindowsDirectoryW)(unsigned short *pszBuffer, unsigned uSize);
     unsigned (*pfnGetSystemDirectoryW)(unsigned short *pszBuffer, unsigned uSize);
     unsigned (*pfnGetSystemWow64DirectoryW)(unsigned short *pszBuffer, unsigned uSize);
-    HRESULT (*pfnSHGetFolderPathW)
+    HRESULT(*pfnSHGetFolderPathW)
     (HWND hwndOwner, int nFolder, void *hToken, DWORD dwFlags, unsigned short *pszPath);
     BOOL (*pfnGetComputerNameW)(unsigned short *pszBuffer, DWORD *pnSize);
     BOOL (*pfnGetComputerNameExW)(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize);

@@ -12,7 +12,7 @@ __attribute__((used)) DWORD (CMuString::*const kLength)() const = &CMuString::Ge
 __attribute__((used)) CMuString &(CMuString::*const kAppendUnit)(unsigned short) = &CMuString::operator+=;
 __attribute__((used))
 CMuString &(CMuString::*const kAppendText)(const unsigned short *) = &CMuString::operator+=;
-__attribute__((used)) bool (CMuStringLessNoCase::*const kLessNoCase)(const CMuString &, const CMuString &) const =
-    &CMuStringLessNoCase::operator();
+__attribute__((used)) bool (CMuStringLessNoCase::*const kLessNoCase)(
+    const CMuString &, const CMuString &) const = &CMuStringLessNoCase::operator();
 
 }  // namespace

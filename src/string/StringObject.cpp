@@ -87,7 +87,8 @@ CMuString::~CMuString() {
 
 CMuString &CMuString::operator=(const CMuString &strOther) {
     // A string moved from is the empty text.
-    if (!strOther.pszBuffer && strOther.recState.bMovedFrom) return *this = static_cast<const unsigned short *>(nullptr);
+    if (!strOther.pszBuffer && strOther.recState.bMovedFrom)
+        return *this = static_cast<const unsigned short *>(nullptr);
     const DWORD dwNew = strOther.dwLength;
     if (!strOther.pszBuffer || dwNew >= kMaxCapacity || (dwCapacity <= dwNew && !Grow(dwNew + 1))) {
         SetLastError(ERROR_OUTOFMEMORY);

@@ -57,7 +57,7 @@ TEST(PathMatchSpecW, Table) {
         {u"a", u"* ", false, false},
         {u"filename.ext", u"* .ext", true, true},
         {u"filename.ext", u"*. ext", true, true},
-        {u"a.", u"*. ", false, false},  // spaces that end a pattern stay in it
+        {u"a.", u"*. ", false, false},                // spaces that end a pattern stay in it
         {u"\u00c9.TXT", u"\u00e9.txt", true, false},  // case beyond ASCII
         {u"\u0416", u"\u0436", true, false},
     };

@@ -27,8 +27,8 @@ TEST(Compare, ExactAndNoCaseTogether) {
         {u"", u"B", -1, -98},
         {u"a", u"", 1, 97},
         {u"Hello", u"hELLO", -1, 0},
-        {u"ABC", u"abd", -1, -1},  // 99 - 100
-        {u"_", u"A", 1, -2},       // 95 against folded 97
+        {u"ABC", u"abd", -1, -1},         // 99 - 100
+        {u"_", u"A", 1, -2},              // 95 against folded 97
         {u"\u00e9", u"z", 1, 233 - 122},  // units compare unsigned
         {u"\uffff", u"\ufffe", 1, 1},
         {u"\u00c9", u"\u00e9", -1, -32},  // nothing outside A-Z folds
@@ -64,14 +64,30 @@ TEST(Compare, NullTextOrdersAfterTheObject) {
     for (int nForm = 0; nForm < 8; ++nForm) {
         SetLastError(kUntouched);
         switch (nForm) {
-            case 0: EXPECT_EQ(str.Compare(nullptr), -1); break;
-            case 1: EXPECT_EQ(str.CompareNoCase(nullptr), -1); break;
-            case 2: EXPECT_TRUE(str < nullptr); break;
-            case 3: EXPECT_TRUE(str <= nullptr); break;
-            case 4: EXPECT_FALSE(str > nullptr); break;
-            case 5: EXPECT_FALSE(str >= nullptr); break;
-            case 6: EXPECT_FALSE(str == nullptr); break;
-            case 7: EXPECT_TRUE(str != nullptr); break;
+            case 0:
+                EXPECT_EQ(str.Compare(nullptr), -1);
+                break;
+            case 1:
+                EXPECT_EQ(str.CompareNoCase(nullptr), -1);
+                break;
+            case 2:
+                EXPECT_TRUE(str < nullptr);
+                break;
+            case 3:
+                EXPECT_TRUE(str <= nullptr);
+                break;
+            case 4:
+                EXPECT_FALSE(str > nullptr);
+                break;
+            case 5:
+                EXPECT_FALSE(str >= nullptr);
+                break;
+            case 6:
+                EXPECT_FALSE(str == nullptr);
+                break;
+            case 7:
+                EXPECT_TRUE(str != nullptr);
+                break;
         }
         EXPECT_EQ(GetLastError(), 87u) << nForm;
     }
@@ -105,7 +121,8 @@ TEST(LessNoCase, OrdersIgnoringTheCaseOfAToZ) {
 
 TEST(LessNoCase, ServesSortedContainersAndSort) {
     std::map<CMuString, int, CMuStringLessNoCase> counts;
-    for (const char16_t *psz : {u"Apple", u"apple", u"APPLE", u"banana", u"Cherry", u"_x"}) ++counts[CMuString(W(psz))];
+    for (const char16_t *psz : {u"Apple", u"apple", u"APPLE", u"banana", u"Cherry", u"_x"})
+        ++counts[CMuString(W(psz))];
     ASSERT_EQ(counts.size(), 4u);
     auto it = counts.begin();
     EXPECT_EQ(Text(it->first), u"_x");  // 95 orders before every folded letter
@@ -113,7 +130,8 @@ TEST(LessNoCase, ServesSortedContainersAndSort) {
     EXPECT_EQ(it->second, 3);
 
     std::vector<CMuString> names;
-    for (const char16_t *psz : {u"delta", u"Alpha", u"charlie", u"Bravo", u"alpha"}) names.emplace_back(W(psz));
+    for (const char16_t *psz : {u"delta", u"Alpha", u"charlie", u"Bravo", u"alpha"})
+        names.emplace_back(W(psz));
     std::stable_sort(names.begin(), names.end(), CMuStringLessNoCase());
     std::vector<std::u16string> sorted;
     for (const CMuString &str : names) sorted.push_back(Text(str));

@@ -28,10 +28,10 @@ TEST(Find, Character) {
         {u"", u"a", 0, 0, kNone, 0},
         {u"abcabc", u"a", 0, 1, 0, 0},
         {u"abcabc", u"a", 1, 1, 3, 0},
-        {u"abcabc", u"c", 3, 1, 5, 0},   // at length - 1
-        {u"abcabc", u"x", 0, 0, 5, 0},   // not found: length - 1 as well
-        {u"abcabc", u"a", 6, 0, 5, 0},   // start at the length
-        {u"abcabc", u"\0", 0, 0, 5, 0},  // zero is never found
+        {u"abcabc", u"c", 3, 1, 5, 0},                     // at length - 1
+        {u"abcabc", u"x", 0, 0, 5, 0},                     // not found: length - 1 as well
+        {u"abcabc", u"a", 6, 0, 5, 0},                     // start at the length
+        {u"abcabc", u"\0", 0, 0, 5, 0},                    // zero is never found
         {std::u16string(u"ab\0cd", 5), u"c", 0, 0, 1, 0},  // stops at the stored zero
         {std::u16string(u"ab\0cd", 5), u"c", 3, 1, 3, 0},
     };
@@ -230,9 +230,9 @@ TEST(Searches, OnAnObjectWithoutBufferFailAsExhaustedHeap) {
     MuTestFailAllocation(1);
     const CMuString str;
     DWORD dwIndex = kNotWritten;
-    for (int nResult : {str.Find(u'a', &dwIndex, 0), str.Find(W(u"a"), &dwIndex, 0),
-                        str.FindOneOf(W(u"a"), &dwIndex, 0), str.ReverseFind(u'a', &dwIndex),
-                        str.ReverseFindOneOf(W(u"a"), &dwIndex)})
+    for (int nResult :
+         {str.Find(u'a', &dwIndex, 0), str.Find(W(u"a"), &dwIndex, 0), str.FindOneOf(W(u"a"), &dwIndex, 0),
+          str.ReverseFind(u'a', &dwIndex), str.ReverseFindOneOf(W(u"a"), &dwIndex)})
         EXPECT_EQ(nResult, 0);
     EXPECT_EQ(GetLastError(), 14u);
     EXPECT_EQ(dwIndex, kNotWritten);

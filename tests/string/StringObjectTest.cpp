@@ -11,7 +11,7 @@ struct ConstructCase {
 
 TEST(Construct, FromWideTextSizesTheBuffer) {
     const ConstructCase cases[] = {
-        {nullptr, 4}, {u"", 4}, {u"abc", 4},  // 3 units + terminator fit in 4
+        {nullptr, 4}, {u"", 4},          {u"abc", 4},  // 3 units + terminator fit in 4
         {u"abcd", 8}, {u"abcdefgh", 16}, {u"abcdefghijklmnopq", 32},
     };
     for (const auto &c : cases) {
@@ -175,8 +175,8 @@ struct CheckedCase {
 
 TEST(GetAt, ChecksTheIndexAgainstTheLength) {
     const CheckedCase cases[] = {
-        {u"abc", 0, u'a', 0},      {u"abc", 2, u'c', 0},
-        {u"abc", 3, 0, 1413},      // the terminator is not readable here
+        {u"abc", 0, u'a', 0},          {u"abc", 2, u'c', 0},
+        {u"abc", 3, 0, 1413},  // the terminator is not readable here
         {u"abc", 0xFFFFFFFF, 0, 1413}, {u"", 0, 0, 1413},
     };
     for (const auto &c : cases) {
@@ -199,7 +199,7 @@ TEST(SetAt, StoresBelowTheLengthOnly) {
         {0, u'X', 1, u"Xbc", 0},
         {2, u'X', 1, u"abX", 0},
         {3, u'X', 0, u"abc", 1413},  // never lengthens
-        {1, 0, 1, u"a\0c", 0},     // a zero is stored, the length stays
+        {1, 0, 1, u"a\0c", 0},       // a zero is stored, the length stays
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dwIndex);
@@ -230,9 +230,7 @@ TEST(Alloc, StartsAtFourAndDoubles) {
 }
 
 TEST(Grow, DoublesUntilTheRequestFits) {
-    const struct {
-        DWORD dwWanted, dwCapacity;
-    } cases[] = {{0, 4}, {4, 4}, {5, 8}, {9, 16}, {1000, 1024}};
+    const struct { DWORD dwWanted, dwCapacity; } cases[] = {{0, 4}, {4, 4}, {5, 8}, {9, 16}, {1000, 1024}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dwWanted);
         Probe str(W(u"abc"));

@@ -11,9 +11,7 @@
 #include <ostream>
 #include <string>
 
-inline const unsigned short *W(const char16_t *psz) {
-    return reinterpret_cast<const unsigned short *>(psz);
-}
+inline const unsigned short *W(const char16_t *psz) { return reinterpret_cast<const unsigned short *>(psz); }
 
 // A string whose text may hold zero units below its length: u"a\0b" (3
 // units) is built from u"a#b" by storing the zero after construction.
@@ -33,10 +31,10 @@ public:
     Probe(const CMuString &str) : CMuString(str) {}
     using CMuString::operator=;
     using CMuString::Alloc;
-    using CMuString::Grow;
-    using CMuString::pszBuffer;
     using CMuString::dwCapacity;
     using CMuString::dwLength;
+    using CMuString::Grow;
+    using CMuString::pszBuffer;
     using CMuString::pszNarrow;
 };
 

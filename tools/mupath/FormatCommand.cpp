@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Command.h"
-#include "format/Directive.h"
 #include "Text.h"
+#include "format/Directive.h"
 
 namespace Mupath {
 
@@ -161,7 +161,8 @@ int AppendDirective(CMuString &strOut, const std::u16string &strSegment, const V
 
 class Formatter {
 public:
-    explicit Formatter(Invocation &invocation) : m_invocation(invocation), m_strFormat(invocation.operands[0]) {}
+    explicit Formatter(Invocation &invocation)
+        : m_invocation(invocation), m_strFormat(invocation.operands[0]) {}
 
     int Run();
 

@@ -7,9 +7,9 @@
 
 #include <atomic>
 
-#include "codepages/CodePage.h"
 #include "../MuPlatform.h"
 #include "DoubleByteTables.h"
+#include "codepages/CodePage.h"
 
 using MuCodePage::Converted;
 using MuCodePage::Table;
@@ -29,13 +29,6 @@ const Table *const kUnavailable = reinterpret_cast<const Table *>(&kTablePages);
 std::atomic<const Table *> g_apTables[kTableCount];
 pthread_mutex_t g_tableLock = PTHREAD_MUTEX_INITIALIZER;
 
-void FillReverse(Table &table, Unit *pwToMulti) {
-    for (unsigned b = 0; b < 256; ++b) {
-        const Unit w = table.awSingle[b];
-        if (w != MuCodePage::kInvalid && !table.abLead[b] && pwToMulti[w] == 0) pwToMulti[w] = Unit(b);
-    }
-}
-
 // null when the heap is exhausted (not remembered: a later call retries).
 const Table *BuildTable(unsigned uCodePage, bool *pbUnavailable) {
     *pbUnavailable = false;
@@ -51,10 +44,7 @@ const Table *BuildTable(unsigned uCodePage, bool *pbUnavailable) {
     pTable->uCodePage = uCodePage;
     pTable->pwToMulti = pwToMulti;
     if (pSingle) {
-        pTable->wDefaultUnit = '?';
-        for (unsigned b = 0; b < 128; ++b) pTable->awSingle[b] = Unit(b);
-        for (unsigned b = 128; b < 256; ++b) pTable->awSingle[b] = pSingle->awHigh[b - 128];
-        FillReverse(*pTable, pwToMulti);
+        MuCodePage::FillSingleByteTable(*pSingle, *pTable, pwToMulti);
     } else {
         Unit *pwDouble = pwToMulti + 65536;
         pTable->pwDouble = pwDouble;

@@ -7,8 +7,8 @@
 #include <iconv.h>
 #include <string.h>
 
-#include "codepages/CodePage.h"
 #include "DoubleByteTables.h"
+#include "codepages/CodePage.h"
 
 using MuCodePage::kInvalid;
 using MuCodePage::Unit;

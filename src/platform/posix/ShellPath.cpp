@@ -37,7 +37,9 @@ BOOL PathRelativePathToW(unsigned short *pszPath, const unsigned short *pszFrom,
 
 BOOL PathIsFileSpecW(const unsigned short *pszPath) noexcept { return MuRules::PathIsFileSpecW(pszPath); }
 
-BOOL PathIsLFNFileSpecW(const unsigned short *pszName) noexcept { return MuRules::PathIsLFNFileSpecW(pszName); }
+BOOL PathIsLFNFileSpecW(const unsigned short *pszName) noexcept {
+    return MuRules::PathIsLFNFileSpecW(pszName);
+}
 
 BOOL PathIsPrefixW(const unsigned short *pszPrefix, const unsigned short *pszPath) noexcept {
     return MuRules::PathIsPrefixW(pszPrefix, pszPath);

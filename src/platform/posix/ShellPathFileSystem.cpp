@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "../MuPlatform.h"
-#include "shellpath/ShellPathText.h"
 #include "UnixPathMapping.h"
+#include "shellpath/ShellPathText.h"
 
 using MuShellText::Unit;
 

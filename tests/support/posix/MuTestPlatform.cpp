@@ -20,7 +20,7 @@ typedef unsigned long Atom;
 struct TestXlib {
     XDisplay *(*XOpenDisplay)(const char *);
     XID (*XDefaultRootWindow)(XDisplay *);
-    XID (*XCreateSimpleWindow)
+    XID(*XCreateSimpleWindow)
     (XDisplay *, XID, int, int, unsigned, unsigned, unsigned, unsigned long, unsigned long);
     int (*XDestroyWindow)(XDisplay *, XID);
     Atom (*XInternAtom)(XDisplay *, const char *, int);

@@ -66,6 +66,9 @@ struct SingleByteTable {
 };
 // null for a page that is not one of them.
 const SingleByteTable *FindSingleByteTable(unsigned uCodePage) noexcept;
+// The conversion table of a single-byte page: table's page and pwToMulti
+// (65,536 zeroed entries, which it fills) are the caller's; the rest is set.
+void FillSingleByteTable(const SingleByteTable &single, Table &table, Unit *pwToMulti) noexcept;
 
 // The ANSI code page that a POSIX process uses, from its environment:
 // pszAcp (MUSTRING_ACP), a supported page number, wins; then the character

@@ -9,6 +9,7 @@ namespace MuCodePage {
 
 namespace {
 
+// clang-format off
 const SingleByteTable kSingleByteTables[] = {
     {874, {
         0x20AC, 0x0081, 0x0082, 0x0083, 0x0084, 0x2026, 0x0086, 0x0087,  // 80
@@ -191,6 +192,7 @@ const SingleByteTable kSingleByteTables[] = {
         0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x01B0, 0x20AB, 0x00FF  // F8
     }},
 };
+// clang-format on
 
 }  // namespace
 
@@ -198,6 +200,21 @@ const SingleByteTable *FindSingleByteTable(unsigned uCodePage) noexcept {
     for (const SingleByteTable &table : kSingleByteTables)
         if (table.uCodePage == uCodePage) return &table;
     return nullptr;
+}
+
+void FillSingleByteTable(const SingleByteTable &single, Table &table, Unit *pwToMulti) noexcept {
+    table.wDefaultUnit = '?';
+    table.pwDouble = nullptr;
+    table.pwToMulti = pwToMulti;
+    for (unsigned b = 0; b < 256; ++b) {
+        table.abLead[b] = false;
+        table.awSingle[b] = b < 128 ? Unit(b) : single.awHigh[b - 128];
+    }
+    // The first byte that reads as a unit is the one it writes back as.
+    for (unsigned b = 0; b < 256; ++b) {
+        const Unit w = table.awSingle[b];
+        if (w != kInvalid && pwToMulti[w] == 0) pwToMulti[w] = Unit(b);
+    }
 }
 
 }  // namespace MuCodePage

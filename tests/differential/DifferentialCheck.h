@@ -1,0 +1,45 @@
+// The differential check: the portable rules against the real Windows
+// services, in one process, on the same generated inputs. A difference
+// fails the check unless the list of known wine differences names it.
+#ifndef MU_DIFFERENTIAL_CHECK_H
+#define MU_DIFFERENTIAL_CHECK_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "KnownDifferences.h"
+#include "PathInputs.h"
+
+namespace MuDifferential {
+
+class Report {
+public:
+    explicit Report(std::vector<KnownDifference> known) : m_known(std::move(known)) {}
+    // One comparison: the same answer, or a difference that is wine's (the
+    // list names it) or new (printed, and the check fails).
+    void Compare(const char *pszArea, const std::string &operation, const std::string &input,
+                 const std::string &argument, bool bSame, const std::string &rules,
+                 const std::string &windows);
+    // Prints the counts per area; true when nothing new was found.
+    bool Summarize() const;
+
+private:
+    struct Counts {
+        unsigned long long ullCompared = 0, ullKnown = 0, ullNew = 0;
+    };
+    std::vector<KnownDifference> m_known;
+    std::map<std::string, Counts> m_counts;
+    unsigned long long m_ullPrinted = 0;
+};
+
+void CheckPath(Report &report, const std::u16string &path, Random &random);
+// Every unit through the white-space typing.
+void CheckWhiteSpace(Report &report);
+// Random bytes and units through both conversions of every single-byte page
+// and UTF-8, cbBytes bytes in all.
+void CheckCodePages(Report &report, Random &random, unsigned long long cbBytes);
+
+}  // namespace MuDifferential
+
+#endif  // MU_DIFFERENTIAL_CHECK_H

@@ -1,0 +1,96 @@
+#include "KnownDifferences.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace MuDifferential {
+
+namespace {
+
+std::vector<std::string> Fields(const std::string &line) {
+    std::vector<std::string> fields;
+    std::string field;
+    std::istringstream in(line);
+    while (std::getline(in, field, '\t')) fields.push_back(field);
+    if (!line.empty() && line.back() == '\t') fields.push_back("");
+    return fields;
+}
+
+}  // namespace
+
+std::vector<KnownDifference> LoadKnownDifferences(const std::string &file) {
+    std::ifstream in(file);
+    if (!in) {
+        fprintf(stderr, "cannot read the list of known differences: %s\n", file.c_str());
+        exit(2);
+    }
+    std::vector<KnownDifference> list;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields = Fields(line);
+        fields.resize(14);
+        KnownDifference row;
+        row.operation = fields[0];
+        row.path = fields[1];
+        row.argument = fields[2];
+        row.windowsNonzero = fields[7];
+        row.windowsLength = fields[8];
+        row.windowsText = fields[9];
+        if (!row.path.empty() && row.path[0] == '~') row.family = std::regex(row.path.substr(1));
+        list.push_back(row);
+    }
+    return list;
+}
+
+std::string Escape(const std::u16string *pText) {
+    if (!pText) return "^@";
+    std::string out;
+    for (char16_t c : *pText) {
+        if (c == u'^') {
+            out += "^^";
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else {
+            char sz[8];
+            snprintf(sz, sizeof sz, "^%04X", unsigned(c));
+            out += sz;
+        }
+    }
+    return out;
+}
+
+std::u16string Unescape(const std::string &text, bool *pbNull) {
+    *pbNull = text == "^@";
+    std::u16string out;
+    for (size_t i = 0; !*pbNull && i < text.size(); ++i) {
+        if (text[i] != '^') {
+            out += char16_t(static_cast<unsigned char>(text[i]));
+        } else if (i + 1 < text.size() && text[i + 1] == '^') {
+            out += u'^';
+            ++i;
+        } else {
+            out += char16_t(strtoul(text.substr(i + 1, 4).c_str(), nullptr, 16));
+            i += 4;
+        }
+    }
+    return out;
+}
+
+const KnownDifference *FindKnown(const std::vector<KnownDifference> &list, const std::string &operation,
+                                 const std::string &path, const std::string &argument) {
+    for (const KnownDifference &row : list) {
+        if (row.operation != operation) continue;
+        const bool bFamily = !row.path.empty() && row.path[0] == '~';
+        if (bFamily ? !std::regex_search(path, row.family) : row.path != path) continue;
+        if (row.argument != "*" && !(bFamily && row.argument.empty()) && row.argument != argument) continue;
+        return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace MuDifferential

@@ -1,0 +1,41 @@
+// The known differences between wine and Windows (wine-differences.tsv):
+// where wine's answer is not Windows', a difference between the rules and
+// the service under wine is wine's, not the rules'.
+#ifndef MU_KNOWN_DIFFERENCES_H
+#define MU_KNOWN_DIFFERENCES_H
+
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace MuDifferential {
+
+// One row: the operation, its path and first argument as the list writes
+// them (Escape() below), and Windows' answer. A path that starts with '~'
+// is a regular expression naming a family of inputs; '*' in an answer
+// column means any answer.
+struct KnownDifference {
+    std::string operation;
+    std::string path;
+    std::string argument;
+    std::string windowsNonzero;
+    std::string windowsLength;
+    std::string windowsText;
+    std::regex family;  // for a family's row
+};
+
+// The list's rows; fails the program when the file cannot be read.
+std::vector<KnownDifference> LoadKnownDifferences(const std::string &file);
+
+// The list's escaping: '^^' for '^', '^XXXX' (four hex digits) for a unit
+// outside printable ASCII, '^@' for a null pointer.
+std::string Escape(const std::u16string *pText);
+std::u16string Unescape(const std::string &text, bool *pbNull);
+
+// The row that names this input of this operation, or null.
+const KnownDifference *FindKnown(const std::vector<KnownDifference> &list, const std::string &operation,
+                                 const std::string &path, const std::string &argument);
+
+}  // namespace MuDifferential
+
+#endif  // MU_KNOWN_DIFFERENCES_H

@@ -1,0 +1,72 @@
+#include "PathInputs.h"
+
+namespace MuDifferential {
+
+uint64_t Random::Next() {
+    uint64_t z = (m_ullState += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+namespace {
+
+const char16_t *const kStarts[] = {
+    u"",
+    u"C:",
+    u"c:",
+    u"C:\\",
+    u"\\",
+    u"\\\\",
+    u"\\\\server",
+    u"\\\\server\\share",
+    u"\\\\?\\",
+    u"\\\\?\\C:\\",
+    u"\\\\?\\UNC\\",
+    u"\\\\?\\unc\\",
+    u"\\\\?\\UnC\\",
+    u"\\\\.\\",
+    u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}",
+    u"http://",
+    u"file://",
+    u"file:///C:/",
+    u"/",
+    u"//",
+    u"..",
+    u".",
+    u"0:",
+    u"\\\\\\",
+};
+
+const char16_t *const kPieces[] = {
+    u"\\",  u"\\", u"\\",   u"/",   u":",        u".",      u"..",  u"*",   u"?",      u" ",
+    u"\"",  u"a",  u"b",    u"dir", u"file.txt", u"x.y.z",  u"UNC", u"C:",  u"server", u"share",
+    u"ext", u";",  u"\\\\", u"...", u"é",        u"\u00A0", u"~1",  u"a b", u".\\",    u"..\\",
+};
+
+}  // namespace
+
+std::u16string RandomPath(Random &random) {
+    std::u16string path = kStarts[random.Below(sizeof kStarts / sizeof kStarts[0])];
+    const uint32_t cPieces = random.Below(9);
+    for (uint32_t i = 0; i < cPieces; ++i) path += kPieces[random.Below(sizeof kPieces / sizeof kPieces[0])];
+    // One in eight reaches the limit: a long component brings it to 250-270
+    // units.
+    if (random.Below(8) == 0) {
+        const size_t cWanted = 250 + random.Below(21);
+        if (path.size() < cWanted) path.insert(path.size() / 2, std::u16string(cWanted - path.size(), u'n'));
+    }
+    return path;
+}
+
+std::u16string RandomSpec(Random &random) {
+    static const char16_t *const kSpecPieces[] = {u"*", u"?",   u".",    u"ext", u"a",   u";",
+                                                  u" ", u"*.*", u"file", u"\\",  u"txt", u"*.txt"};
+    std::u16string spec;
+    const uint32_t cPieces = random.Below(6);
+    for (uint32_t i = 0; i < cPieces; ++i)
+        spec += kSpecPieces[random.Below(sizeof kSpecPieces / sizeof kSpecPieces[0])];
+    return spec;
+}
+
+}  // namespace MuDifferential

@@ -1,0 +1,75 @@
+// mustring-rules-check: feeds the same generated inputs to the portable
+// rules and to the real Windows services, in one process (the Windows
+// build, under wine in CI), and compares every answer.
+//
+//   mustring-rules-check LIST [--seed N] [--paths N] [--bytes N]
+//
+// LIST is wine-differences.tsv. Exit status 0: no difference outside the
+// list; 1: new differences (printed); 2: usage.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "DifferentialCheck.h"
+
+using namespace MuDifferential;
+
+void Report::Compare(const char *pszArea, const std::string &operation, const std::string &input,
+                     const std::string &argument, bool bSame, const std::string &rules,
+                     const std::string &windows) {
+    Counts &counts = m_counts[pszArea];
+    ++counts.ullCompared;
+    if (bSame) return;
+    if (FindKnown(m_known, operation, input, argument)) {
+        ++counts.ullKnown;
+        return;
+    }
+    ++counts.ullNew;
+    if (++m_ullPrinted > 200) return;
+    printf("DIFFERENCE %s %s \"%s\"%s%s%s\n  rules:   %s\n  windows: %s\n", pszArea, operation.c_str(),
+           input.c_str(), argument.empty() ? "" : " with \"", argument.c_str(), argument.empty() ? "" : "\"",
+           rules.c_str(), windows.c_str());
+}
+
+bool Report::Summarize() const {
+    bool bClean = true;
+    for (const auto &area : m_counts) {
+        printf("%-12s %llu compared, %llu known wine differences, %llu new\n", area.first.c_str(),
+               area.second.ullCompared, area.second.ullKnown, area.second.ullNew);
+        bClean = bClean && area.second.ullNew == 0;
+    }
+    return bClean;
+}
+
+int main(int argc, char **argv) {
+    if (argc < 2) {
+        fprintf(stderr, "usage: %s LIST [--seed N] [--paths N] [--bytes N]\n", argv[0]);
+        return 2;
+    }
+    unsigned long long ullSeed = 1, cPaths = 20000, cbBytes = 200000;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const unsigned long long ull = strtoull(argv[i + 1], nullptr, 0);
+        if (!strcmp(argv[i], "--seed")) {
+            ullSeed = ull;
+        } else if (!strcmp(argv[i], "--paths")) {
+            cPaths = ull;
+        } else if (!strcmp(argv[i], "--bytes")) {
+            cbBytes = ull;
+        } else {
+            fprintf(stderr, "unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    Report report(LoadKnownDifferences(argv[1]));
+    Random random(ullSeed);
+    printf("seed %llu: %llu paths, %llu code-page bytes\n", ullSeed, cPaths, cbBytes);
+    for (unsigned long long i = 0; i < cPaths; ++i) {
+        const std::u16string path = RandomPath(random);
+        CheckPath(report, path, random);
+    }
+    CheckWhiteSpace(report);
+    CheckCodePages(report, random, cbBytes);
+    const bool bClean = report.Summarize();
+    fflush(stdout);
+    return bClean ? 0 : 1;
+}

@@ -30,7 +30,7 @@ private:
     };
     std::vector<KnownDifference> m_known;
     std::map<std::string, Counts> m_counts;
-    unsigned long long m_ullPrinted = 0;
+    std::map<std::string, unsigned long long> m_newByOperation;
 };
 
 void CheckPath(Report &report, const std::u16string &path, Random &random);

@@ -25,7 +25,8 @@ void Report::Compare(const char *pszArea, const std::string &operation, const st
         return;
     }
     ++counts.ullNew;
-    if (++m_ullPrinted > 200) return;
+    // A few of each operation: the rest are counted.
+    if (++m_newByOperation[std::string(pszArea) + " " + operation] > 3) return;
     printf("DIFFERENCE %s %s \"%s\"%s%s%s\n  rules:   %s\n  windows: %s\n", pszArea, operation.c_str(),
            input.c_str(), argument.empty() ? "" : " with \"", argument.c_str(), argument.empty() ? "" : "\"",
            rules.c_str(), windows.c_str());
@@ -38,6 +39,8 @@ bool Report::Summarize() const {
                area.second.ullCompared, area.second.ullKnown, area.second.ullNew);
         bClean = bClean && area.second.ullNew == 0;
     }
+    for (const auto &operation : m_newByOperation)
+        printf("  new differences in %s: %llu\n", operation.first.c_str(), operation.second);
     return bClean;
 }
 

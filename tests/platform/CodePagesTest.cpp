@@ -169,6 +169,14 @@ TEST(MultiByteToWideChar, MeasuresAndReportsErrors) {
          [](unsigned short *p) {
              return MultiByteToWideChar(65001, MuPlatform::kMbErrInvalidChars, "\xFF", 1, p, 8);
          }},
+        // A byte that the page leaves undefined reads as a private-use unit
+        // (874's DB is U+F8C1), which the strict form refuses.
+        {"strict, undefined single byte", 0, ERROR_NO_UNICODE_TRANSLATION, false,
+         [](unsigned short *p) {
+             return MultiByteToWideChar(874, MuPlatform::kMbErrInvalidChars, "a\xDB", 2, p, 8);
+         }},
+        {"undefined single byte", 2, kUntouched, false,
+         [](unsigned short *p) { return MultiByteToWideChar(874, 0, "a\xDB", 2, p, 8); }},
         // Windows rejects MB_PRECOMPOSED for UTF-8; wine converts.
         {"UTF-8 with MB_PRECOMPOSED", 0, ERROR_INVALID_FLAGS, true,
          [](unsigned short *p) {

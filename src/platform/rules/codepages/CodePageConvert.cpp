@@ -62,6 +62,9 @@ Converted MultiToWide(const Table &table, const unsigned char *pIn, size_t cbIn,
         } else {
             w = table.awSingle[bLead];
             i += 1;
+            // The bytes that a single-byte page leaves undefined read as
+            // private-use units, which MB_ERR_INVALID_CHARS refuses.
+            if (!table.pwDouble && w >= 0xE000 && w <= 0xF8FF) bInvalid = true;
         }
         if (w == kInvalid) {
             bInvalid = true;

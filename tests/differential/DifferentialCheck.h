@@ -5,6 +5,7 @@
 #define MU_DIFFERENTIAL_CHECK_H
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,18 @@ namespace MuDifferential {
 
 class Report {
 public:
-    explicit Report(std::vector<KnownDifference> known) : m_known(std::move(known)) {}
+    Report(std::vector<KnownDifference> known, unsigned long long ullShown)
+        : m_known(std::move(known)), m_ullShown(ullShown) {}
     // One comparison: the same answer, or a difference that is wine's (the
     // list names it) or new (printed, and the check fails).
+    // rulesText: the text the rules left, as the list writes it.
     void Compare(const char *pszArea, const std::string &operation, const std::string &input,
                  const std::string &argument, bool bSame, const std::string &rules,
-                 const std::string &windows);
+                 const std::string &windows, const std::string &rulesText = "");
+    // true when the list says that wine's service crashes on this input:
+    // the check then leaves it out, counted as a known difference.
+    bool WineCrashes(const char *pszArea, const std::string &operation, const std::string &input,
+                     const std::string &argument, const std::string &rulesText);
     // Prints the counts per area; true when nothing new was found.
     bool Summarize() const;
 
@@ -29,13 +36,20 @@ private:
         unsigned long long ullCompared = 0, ullKnown = 0, ullNew = 0;
     };
     std::vector<KnownDifference> m_known;
+    unsigned long long m_ullShown;
     std::map<std::string, Counts> m_counts;
     std::map<std::string, unsigned long long> m_newByOperation;
 };
 
+// The path operations left out (--skip).
+extern std::set<std::string> g_skipped;
+
 void CheckPath(Report &report, const std::u16string &path, Random &random);
 // Every unit through the white-space typing.
 void CheckWhiteSpace(Report &report);
+// Random formats of about cDirectives directives in all, with their
+// arguments, through the format engine and the C runtime.
+void CheckFormats(Report &report, Random &random, unsigned long long cDirectives);
 // Random bytes and units through both conversions of every single-byte page
 // and UTF-8, cbBytes bytes in all.
 void CheckCodePages(Report &report, Random &random, unsigned long long cbBytes);

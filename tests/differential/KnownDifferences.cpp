@@ -41,7 +41,11 @@ std::vector<KnownDifference> LoadKnownDifferences(const std::string &file) {
         row.windowsNonzero = fields[7];
         row.windowsLength = fields[8];
         row.windowsText = fields[9];
-        if (!row.path.empty() && row.path[0] == '~') row.family = std::regex(row.path.substr(1));
+        row.bWineCrashes = fields[11] == "crash";
+        if (!row.path.empty() && row.path[0] == '~' && row.path.compare(0, 6, "~units") != 0)
+            row.family = std::regex(row.path.substr(1));
+        if (!row.argument.empty() && row.argument[0] == '~')
+            row.argumentFamily = std::regex(row.argument.substr(1));
         list.push_back(row);
     }
     return list;
@@ -82,12 +86,25 @@ std::u16string Unescape(const std::string &text, bool *pbNull) {
 }
 
 const KnownDifference *FindKnown(const std::vector<KnownDifference> &list, const std::string &operation,
-                                 const std::string &path, const std::string &argument) {
+                                 const std::string &path, const std::string &argument,
+                                 const std::string *pRulesText, bool bCrashesOnly) {
     for (const KnownDifference &row : list) {
-        if (row.operation != operation) continue;
+        if (row.operation != operation || (bCrashesOnly && !row.bWineCrashes)) continue;
         const bool bFamily = !row.path.empty() && row.path[0] == '~';
-        if (bFamily ? !std::regex_search(path, row.family) : row.path != path) continue;
-        if (row.argument != "*" && !(bFamily && row.argument.empty()) && row.argument != argument) continue;
+        if (row.path.compare(0, 6, "~units") == 0) {
+            // ~unitsN: every input of N units or more (a regular expression
+            // over a long text would recurse too deep).
+            bool bNull = false;
+            if (Unescape(path, &bNull).size() < std::stoul(row.path.substr(6))) continue;
+        } else if (bFamily ? !std::regex_search(path, row.family) : row.path != path) {
+            continue;
+        }
+        if (!row.argument.empty() && row.argument[0] == '~') {
+            if (!std::regex_search(argument, row.argumentFamily)) continue;
+        } else if (!(bFamily && row.argument.empty()) && row.argument != argument) {
+            continue;
+        }
+        if (bFamily && row.windowsText != "*" && (!pRulesText || *pRulesText != row.windowsText)) continue;
         return &row;
     }
     return nullptr;

@@ -11,9 +11,10 @@
 namespace MuDifferential {
 
 // One row: the operation, its path and first argument as the list writes
-// them (Escape() below), and Windows' answer. A path that starts with '~'
-// is a regular expression naming a family of inputs; '*' in an answer
-// column means any answer.
+// them (Escape() below), and Windows' answer. A path or an argument that
+// starts with '~' is a regular expression naming a family of inputs (an
+// empty argument beside a family's path stands for any); "~unitsN" names
+// every input of N units or more. '*' in an answer column means any answer.
 struct KnownDifference {
     std::string operation;
     std::string path;
@@ -21,7 +22,9 @@ struct KnownDifference {
     std::string windowsNonzero;
     std::string windowsLength;
     std::string windowsText;
-    std::regex family;  // for a family's row
+    bool bWineCrashes;          // wine's column says "crash": the service is not called
+    std::regex family;          // for a family's row
+    std::regex argumentFamily;  // for a family of arguments
 };
 
 // The list's rows; fails the program when the file cannot be read.
@@ -32,9 +35,12 @@ std::vector<KnownDifference> LoadKnownDifferences(const std::string &file);
 std::string Escape(const std::u16string *pText);
 std::u16string Unescape(const std::string &text, bool *pbNull);
 
-// The row that names this input of this operation, or null.
+// The row that names this input of this operation, or null. A family's row
+// with a Windows text names only the inputs where the rules give that text
+// (pRulesText; null when the rules' text is not known yet).
 const KnownDifference *FindKnown(const std::vector<KnownDifference> &list, const std::string &operation,
-                                 const std::string &path, const std::string &argument);
+                                 const std::string &path, const std::string &argument,
+                                 const std::string *pRulesText, bool bCrashesOnly = false);
 
 }  // namespace MuDifferential
 

@@ -2,34 +2,51 @@
 // rules and to the real Windows services, in one process (the Windows
 // build, under wine in CI), and compares every answer.
 //
-//   mustring-rules-check LIST [--seed N] [--paths N] [--bytes N]
+//   mustring-rules-check LIST [--seed N] [--paths N] [--bytes N] [--directives N] [--show N] [--skip
+//   OPERATION]...
 //
 // LIST is wine-differences.tsv. Exit status 0: no difference outside the
-// list; 1: new differences (printed); 2: usage.
+// list; 1: new differences (the first N of each operation printed, 3 unless
+// --show says otherwise); 2: usage. --skip leaves a path operation out.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <set>
 
 #include "DifferentialCheck.h"
 
 using namespace MuDifferential;
 
+namespace MuDifferential {
+std::set<std::string> g_skipped;
+}  // namespace MuDifferential
+
 void Report::Compare(const char *pszArea, const std::string &operation, const std::string &input,
                      const std::string &argument, bool bSame, const std::string &rules,
-                     const std::string &windows) {
+                     const std::string &windows, const std::string &rulesText) {
     Counts &counts = m_counts[pszArea];
     ++counts.ullCompared;
     if (bSame) return;
-    if (FindKnown(m_known, operation, input, argument)) {
+    if (FindKnown(m_known, operation, input, argument, &rulesText)) {
         ++counts.ullKnown;
         return;
     }
     ++counts.ullNew;
     // A few of each operation: the rest are counted.
-    if (++m_newByOperation[std::string(pszArea) + " " + operation] > 3) return;
+    if (++m_newByOperation[std::string(pszArea) + " " + operation] > m_ullShown) return;
     printf("DIFFERENCE %s %s \"%s\"%s%s%s\n  rules:   %s\n  windows: %s\n", pszArea, operation.c_str(),
            input.c_str(), argument.empty() ? "" : " with \"", argument.c_str(), argument.empty() ? "" : "\"",
            rules.c_str(), windows.c_str());
+}
+
+bool Report::WineCrashes(const char *pszArea, const std::string &operation, const std::string &input,
+                         const std::string &argument, const std::string &rulesText) {
+    if (!FindKnown(m_known, operation, input, argument, &rulesText, true)) return false;
+    Counts &counts = m_counts[pszArea];
+    ++counts.ullCompared;
+    ++counts.ullKnown;
+    return true;
 }
 
 bool Report::Summarize() const {
@@ -46,10 +63,13 @@ bool Report::Summarize() const {
 
 int main(int argc, char **argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: %s LIST [--seed N] [--paths N] [--bytes N]\n", argv[0]);
+        fprintf(stderr,
+                "usage: %s LIST [--seed N] [--paths N] [--bytes N] [--directives N] [--show N] [--skip "
+                "OPERATION]...\n",
+                argv[0]);
         return 2;
     }
-    unsigned long long ullSeed = 1, cPaths = 20000, cbBytes = 200000;
+    unsigned long long ullSeed = 1, cPaths = 20000, cbBytes = 200000, cDirectives = 4000, cShown = 3;
     for (int i = 2; i + 1 < argc; i += 2) {
         const unsigned long long ull = strtoull(argv[i + 1], nullptr, 0);
         if (!strcmp(argv[i], "--seed")) {
@@ -58,18 +78,27 @@ int main(int argc, char **argv) {
             cPaths = ull;
         } else if (!strcmp(argv[i], "--bytes")) {
             cbBytes = ull;
+        } else if (!strcmp(argv[i], "--directives")) {
+            cDirectives = ull;
+        } else if (!strcmp(argv[i], "--show")) {
+            cShown = ull;
+        } else if (!strcmp(argv[i], "--skip")) {
+            g_skipped.insert(argv[i + 1]);
         } else {
             fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;
         }
     }
-    Report report(LoadKnownDifferences(argv[1]));
+    Report report(LoadKnownDifferences(argv[1]), cShown);
     Random random(ullSeed);
-    printf("seed %llu: %llu paths, %llu code-page bytes\n", ullSeed, cPaths, cbBytes);
+    printf("seed %llu: %llu paths, %llu code-page bytes, %llu directives\n", ullSeed, cPaths, cbBytes,
+           cDirectives);
     for (unsigned long long i = 0; i < cPaths; ++i) {
         const std::u16string path = RandomPath(random);
+        if (getenv("MUSTRING_RULES_TRACE")) fprintf(stderr, "%llu %s\n", i, Escape(&path).c_str());
         CheckPath(report, path, random);
     }
+    CheckFormats(report, random, cDirectives);
     CheckWhiteSpace(report);
     CheckCodePages(report, random, cbBytes);
     const bool bClean = report.Summarize();

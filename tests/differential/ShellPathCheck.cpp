@@ -1,6 +1,8 @@
 // The shell path functions: the rules against the real services, call by
 // call, on the same input: the result, the text left in the buffer and the
 // last-error code.
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <functional>
@@ -178,16 +180,21 @@ std::string Show(const Outcome &o) {
 
 void CheckPath(Report &report, const std::u16string &path, Random &random) {
     for (const NamedOperation &operation : Operations()) {
+        if (g_skipped.count(operation.pszName)) continue;
         std::u16string argument;
         if (operation.nArgument == 1) argument = RandomPath(random);
         if (operation.nArgument == 2) argument = RandomSpec(random);
         if (operation.nArgument == 3) argument = std::u16string(1, char16_t(random.Below(40)));
-        const Outcome rules = Run(operation, true, path, argument);
-        const Outcome windows = Run(operation, false, path, argument);
         const std::string shownArgument =
             operation.nArgument == 3 ? std::to_string(unsigned(argument[0])) : Escape(&argument);
+        if (getenv("MUSTRING_RULES_TRACE"))
+            fprintf(stderr, "  %s \"%s\"\n", operation.pszName, shownArgument.c_str());
+        const Outcome rules = Run(operation, true, path, argument);
+        if (report.WineCrashes("path", operation.pszName, Escape(&path), shownArgument, Escape(&rules.text)))
+            continue;
+        const Outcome windows = Run(operation, false, path, argument);
         report.Compare("path", operation.pszName, Escape(&path), shownArgument, rules == windows, Show(rules),
-                       Show(windows));
+                       Show(windows), Escape(&rules.text));
     }
 }
 

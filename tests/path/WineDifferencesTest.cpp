@@ -63,10 +63,15 @@ TEST(WineDifferences, ThePathStringsGiveWindowsAnswers) {
         const std::u16string argument = MuDifferential::Unescape(row.argument, &bNull);
         CMuPathString str(W(path.c_str()));
         const Answer answer = operation->second(str, argument);
-        if (row.windowsNonzero != "*") EXPECT_EQ(answer.llResult != 0, row.windowsNonzero == "1");
-        if (row.windowsLength != "*") EXPECT_EQ(answer.text.size(), std::stoul(row.windowsLength));
-        if (row.windowsText != "*")
+        if (row.windowsNonzero != "*") {
+            EXPECT_EQ(answer.llResult != 0, row.windowsNonzero == "1");
+        }
+        if (row.windowsLength != "*") {
+            EXPECT_EQ(answer.text.size(), std::stoul(row.windowsLength));
+        }
+        if (row.windowsText != "*") {
             EXPECT_EQ(Escape(answer.text), Escape(MuDifferential::Unescape(row.windowsText, &bNull)));
+        }
         ++cChecked;
     }
     EXPECT_GT(cChecked, 0u);

@@ -145,7 +145,10 @@ void LibraryRoundTrip(const std::string &narrow) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+#ifndef _WIN32
+    // A double-byte ANSI code page on POSIX; Windows uses the system's own.
     setenv("MUSTRING_ACP", "932", 0);
+#endif
     return 0;
 }
 

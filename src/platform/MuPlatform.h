@@ -154,8 +154,9 @@ BOOL PathMatchSpecW(const unsigned short *pszName, const unsigned short *pszSpec
 
 // The system locations and names below behave as the Windows services of
 // the same names: arguments, results, what is written into the buffer and
-// the last-error code. Each first asks the calling thread's replacements
-// (ServiceOverrides.h), so tests reach their failure paths for real. On
+// the last-error code. Each is a call through the table of services
+// (SystemServices.h), whose test build first asks the calling thread's
+// replacements, so tests reach their failure paths for real. On
 // POSIX, README.md says what stands in for each location.
 
 // Modules (GetModuleHandleW, GetModuleFileNameW). A handle names a module

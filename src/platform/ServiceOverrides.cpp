@@ -1,4 +1,6 @@
-#include "ServiceOverrides.h"
+// The calling thread's replacements of the system services, for the test
+// build of the library only (SystemServices.h).
+#include "SystemServices.h"
 
 namespace MuPlatform {
 

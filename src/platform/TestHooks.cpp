@@ -1,7 +1,7 @@
 // Exported by the test build of the library only (MuString64dTesting): the
 // switch of the heap fault injector, the count of requests and of live
 // blocks, the ANSI code page in use, and the switch that replaces the system
-// services of this thread (ServiceOverrides.h). The heap's hooks do not
+// services of this thread (SystemServices.h). The heap's hooks do not
 // disturb the calling thread's last-error code, which a test reads around
 // them. The test build also takes its level of scans from the environment.
 #include <stdio.h>
@@ -11,7 +11,7 @@
 #include "HeapFaults.h"
 #include "KeepLastError.h"
 #include "MuPlatform.h"
-#include "ServiceOverrides.h"
+#include "SystemServices.h"
 #include "string/scan/ScanKernels.h"
 
 using MuPlatform::KeepLastError;

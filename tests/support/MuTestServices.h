@@ -1,10 +1,10 @@
-// Replacing the library's system services for one test (ServiceOverrides.h):
+// Replacing the library's system services for one test (SystemServices.h):
 // the table's non-null members stand in for the real services on this
 // thread until the scope ends.
 #ifndef MU_TEST_SERVICES_H
 #define MU_TEST_SERVICES_H
 
-#include "ServiceOverrides.h"
+#include "SystemServices.h"
 
 extern "C" void MuTestReplaceServices(const MuPlatform::SystemServices *pServices);
 

@@ -8,7 +8,7 @@
 
 #include <new>
 
-#include "../ServiceOverrides.h"
+#include "../SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {
@@ -104,8 +104,7 @@ std::string DnsDomain(const std::string &strHostName, const std::string &strHost
     return std::string();
 }
 
-BOOL GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetComputerNameW)) return pfn(pszBuffer, pnSize);
+BOOL System::GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept {
     try {
         return CopyNameOut(NameOf(ComputerNameNetBIOS), pszBuffer, pnSize, ERROR_BUFFER_OVERFLOW, false);
     } catch (const std::bad_alloc &) {
@@ -114,9 +113,8 @@ BOOL GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept {
     }
 }
 
-BOOL GetComputerNameExW(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetComputerNameExW))
-        return pfn(NameType, pszBuffer, pnSize);
+BOOL System::GetComputerNameExW(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer,
+                                DWORD *pnSize) noexcept {
     if (unsigned(NameType) >= unsigned(ComputerNameMax)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;

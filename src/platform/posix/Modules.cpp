@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../ServiceOverrides.h"
+#include "../SystemServices.h"
 #include "Modules.h"
 #include "UnixText.h"
 
@@ -115,8 +115,7 @@ bool ModuleNameMatches(const std::u16string &strName, const std::u16string &strM
     return false;
 }
 
-ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetModuleHandleW)) return pfn(pszModuleName);
+ModuleHandle System::GetModuleHandleW(const unsigned short *pszModuleName) noexcept {
     try {
         if (!pszModuleName) return static_cast<ModuleHandle>(ProgramHandle());
         const std::u16string strName(reinterpret_cast<const char16_t *>(pszModuleName));
@@ -131,9 +130,7 @@ ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept {
     return nullptr;
 }
 
-DWORD GetModuleFileNameW(ModuleHandle hModule, unsigned short *pszFileName, DWORD nSize) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetModuleFileNameW))
-        return pfn(hModule, pszFileName, nSize);
+DWORD System::GetModuleFileNameW(ModuleHandle hModule, unsigned short *pszFileName, DWORD nSize) noexcept {
     try {
         std::string strPath;
         if (!hModule) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "../ServiceOverrides.h"
+#include "../SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {
@@ -255,10 +255,8 @@ std::string TidyUnixPath(const std::string &strPath) {
     return strTidy;
 }
 
-HRESULT SHGetFolderPathW(HWND hwndOwner, int nFolder, void *hToken, DWORD dwFlags,
-                         unsigned short *pszPath) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnSHGetFolderPathW))
-        return pfn(hwndOwner, nFolder, hToken, dwFlags, pszPath);
+HRESULT System::SHGetFolderPathW(HWND hwndOwner, int nFolder, void *hToken, DWORD dwFlags,
+                                 unsigned short *pszPath) noexcept {
     HRESULT hr;
     try {
         hr = FolderPath(nFolder, dwFlags, pszPath);

@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "../ServiceOverrides.h"
+#include "../SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {
@@ -33,8 +33,7 @@ bool EffectiveUserName(std::string &strName) {
 
 }  // namespace
 
-BOOL GetUserNameW(unsigned short *pszBuffer, DWORD *pcbBuffer) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetUserNameW)) return pfn(pszBuffer, pcbBuffer);
+BOOL System::GetUserNameW(unsigned short *pszBuffer, DWORD *pcbBuffer) noexcept {
     try {
         std::string strName;
         if (!EffectiveUserName(strName)) {

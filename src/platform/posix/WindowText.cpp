@@ -12,7 +12,7 @@
 #include <new>
 #include <string>
 
-#include "../ServiceOverrides.h"
+#include "../SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {
@@ -212,8 +212,7 @@ bool WindowName(HWND hWnd, std::u16string &strName, DWORD &dwError) {
 
 }  // namespace
 
-int GetWindowTextLengthW(HWND hWnd) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetWindowTextLengthW)) return pfn(hWnd);
+int System::GetWindowTextLengthW(HWND hWnd) noexcept {
     try {
         std::u16string strName;
         DWORD dwError;
@@ -228,9 +227,7 @@ int GetWindowTextLengthW(HWND hWnd) noexcept {
     }
 }
 
-int GetWindowTextW(HWND hWnd, unsigned short *pszString, int nMaxCount) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetWindowTextW))
-        return pfn(hWnd, pszString, nMaxCount);
+int System::GetWindowTextW(HWND hWnd, unsigned short *pszString, int nMaxCount) noexcept {
     if (nMaxCount <= 0) return 0;
     if (!pszString) {
         SetLastError(ERROR_INVALID_PARAMETER);

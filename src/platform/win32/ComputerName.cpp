@@ -1,17 +1,15 @@
 // Windows computer names: GetComputerNameW and GetComputerNameExW of
 // kernel32.
-#include "../ServiceOverrides.h"
+#include "../SystemServices.h"
 
 namespace MuPlatform {
 
-BOOL GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetComputerNameW)) return pfn(pszBuffer, pnSize);
+BOOL System::GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept {
     return ::GetComputerNameW(reinterpret_cast<wchar_t *>(pszBuffer), pnSize);
 }
 
-BOOL GetComputerNameExW(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetComputerNameExW))
-        return pfn(NameType, pszBuffer, pnSize);
+BOOL System::GetComputerNameExW(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer,
+                                DWORD *pnSize) noexcept {
     return ::GetComputerNameExW(NameType, reinterpret_cast<wchar_t *>(pszBuffer), pnSize);
 }
 

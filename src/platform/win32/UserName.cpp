@@ -1,10 +1,9 @@
 // Windows user name: GetUserNameW of advapi32.
-#include "../ServiceOverrides.h"
+#include "../SystemServices.h"
 
 namespace MuPlatform {
 
-BOOL GetUserNameW(unsigned short *pszBuffer, DWORD *pcbBuffer) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetUserNameW)) return pfn(pszBuffer, pcbBuffer);
+BOOL System::GetUserNameW(unsigned short *pszBuffer, DWORD *pcbBuffer) noexcept {
     return ::GetUserNameW(reinterpret_cast<wchar_t *>(pszBuffer), pcbBuffer);
 }
 

@@ -1,16 +1,11 @@
 // Windows window text: GetWindowTextLengthW and GetWindowTextW of user32.
-#include "../ServiceOverrides.h"
+#include "../SystemServices.h"
 
 namespace MuPlatform {
 
-int GetWindowTextLengthW(HWND hWnd) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetWindowTextLengthW)) return pfn(hWnd);
-    return ::GetWindowTextLengthW(hWnd);
-}
+int System::GetWindowTextLengthW(HWND hWnd) noexcept { return ::GetWindowTextLengthW(hWnd); }
 
-int GetWindowTextW(HWND hWnd, unsigned short *pszString, int nMaxCount) noexcept {
-    if (auto pfn = ServiceReplacement(&SystemServices::pfnGetWindowTextW))
-        return pfn(hWnd, pszString, nMaxCount);
+int System::GetWindowTextW(HWND hWnd, unsigned short *pszString, int nMaxCount) noexcept {
     return ::GetWindowTextW(hWnd, reinterpret_cast<wchar_t *>(pszString), nMaxCount);
 }
 

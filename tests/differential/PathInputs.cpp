@@ -59,14 +59,14 @@ std::u16string RandomPath(Random &random) {
     return path;
 }
 
-std::u16string RandomSpec(Random &random) {
-    static const char16_t *const kSpecPieces[] = {u"*", u"?",   u".",    u"ext", u"a",   u";",
-                                                  u" ", u"*.*", u"file", u"\\",  u"txt", u"*.txt"};
-    std::u16string spec;
+std::u16string RandomPattern(Random &random) {
+    static const char16_t *const kPatternPieces[] = {u"*", u"?",   u".",    u"ext", u"a",   u";",
+                                                     u" ", u"*.*", u"file", u"\\",  u"txt", u"*.txt"};
+    std::u16string pattern;
     const uint32_t cPieces = random.Below(6);
     for (uint32_t i = 0; i < cPieces; ++i)
-        spec += kSpecPieces[random.Below(sizeof kSpecPieces / sizeof kSpecPieces[0])];
-    return spec;
+        pattern += kPatternPieces[random.Below(sizeof kPatternPieces / sizeof kPatternPieces[0])];
+    return pattern;
 }
 
 }  // namespace MuDifferential

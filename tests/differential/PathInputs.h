@@ -23,8 +23,8 @@ private:
 };
 
 std::u16string RandomPath(Random &random);
-// A file specification for PathMatchSpecW: names, *, ?, ; and spaces.
-std::u16string RandomSpec(Random &random);
+// A wildcard pattern for PathMatchSpecW: names, *, ?, ; and spaces.
+std::u16string RandomPattern(Random &random);
 
 }  // namespace MuDifferential
 

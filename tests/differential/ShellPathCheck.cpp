@@ -51,7 +51,7 @@ typedef std::function<long long(bool bRules, Buffer &buffer, const std::u16strin
 
 struct NamedOperation {
     const char *pszName;
-    int nArgument;  // 0 none, 1 a path, 2 a specification, 3 a number
+    int nArgument;  // 0 none, 1 a path, 2 a wildcard pattern, 3 a number
     Operation run;
 };
 
@@ -183,7 +183,7 @@ void CheckPath(Report &report, const std::u16string &path, Random &random) {
         if (g_skipped.count(operation.pszName)) continue;
         std::u16string argument;
         if (operation.nArgument == 1) argument = RandomPath(random);
-        if (operation.nArgument == 2) argument = RandomSpec(random);
+        if (operation.nArgument == 2) argument = RandomPattern(random);
         if (operation.nArgument == 3) argument = std::u16string(1, char16_t(random.Below(40)));
         const std::string shownArgument =
             operation.nArgument == 3 ? std::to_string(unsigned(argument[0])) : Escape(&argument);

@@ -42,8 +42,8 @@ const std::map<std::string, std::function<Answer(CMuPathString &, const std::u16
                  return Answer{p.Canonicalize(), Text(p)};
              }},
             {"MatchSpec",
-             [](CMuPathString &p, const std::u16string &spec) {
-                 return Answer{p.MatchSpec(W(spec.c_str())), Text(p)};
+             [](CMuPathString &p, const std::u16string &pattern) {
+                 return Answer{p.MatchSpec(W(pattern.c_str())), Text(p)};
              }},
         };
     return operations;

@@ -26,37 +26,58 @@ const char16_t *const kWideTexts[] = {
     u"", u"a", u"text", u"caf\u00e9", u"\u263a\u00a0x", u"long text of a few words"};
 const char *const kNarrowTexts[] = {"", "a", "text", "caf\xe9", "long narrow text"};
 
-// The directives that Windows and wine are known to write differently
-// (wine-differences.tsv, formatting) are not generated: hh, a precision on
-// %c, %p with a precision, '-' with %a, %Z, NaN payloads and invalid
-// directives.
-std::string RandomDirective(Random &random, std::vector<uint64_t> &slots) {
+// One directive and its arguments. The key is the directive as the list of
+// known differences sees it: the value each '*' reads follows it in braces
+// (%0*{-5}.*{3}d), since what the directive means depends on it.
+struct Generated {
+    std::string directive, key;
+};
+
+void AddStar(Generated &out, std::vector<uint64_t> &slots, int32_t n) {
+    out.directive += "*";
+    out.key += "*{" + std::to_string(n) + "}";
+    slots.push_back(uint64_t(int64_t(n)));
+}
+
+void Add(Generated &out, const std::string &text) {
+    out.directive += text;
+    out.key += text;
+}
+
+// Some directives that the reference's notes on the C runtime say Windows
+// and wine write differently are not generated, because their arguments or
+// their outcomes are not those of a format the check can read back: hh, a
+// precision on %c, %p with a precision, %Z, NaN payloads and invalid
+// directives. The other differences are families of the list.
+Generated RandomDirective(Random &random, std::vector<uint64_t> &slots) {
     static const char kFlags[] = "-+ #0";
     static const char *const kSizes[] = {"",    "",    "",  "h", "l", "ll", "L",
                                          "I32", "I64", "I", "j", "z", "t",  "w"};
     static const char kTypes[] = "diouxXcCsSeEfFgGaAp%";
     const char cType = kTypes[random.Below(sizeof kTypes - 1)];
-    if (cType == '%') return "%%";
-    std::string directive = "%";
+    Generated out;
+    if (cType == '%') {
+        Add(out, "%%");
+        return out;
+    }
+    Add(out, "%");
     for (int i = 0; i < 5; ++i)
-        if (random.Below(4) == 0 && !(kFlags[i] == '-' && (cType == 'a' || cType == 'A')))
-            directive += kFlags[i];
+        if (random.Below(4) == 0) Add(out, std::string(1, kFlags[i]));
     const uint32_t nWidth = random.Below(5);
     if (nWidth == 1) {
-        directive += "*";
-        slots.push_back(uint64_t(int64_t(int32_t(random.Below(41)) - 20)));
+        AddStar(out, slots, int32_t(random.Below(41)) - 20);
     } else if (nWidth == 2) {
-        directive += std::to_string(random.Below(30));
+        Add(out, std::to_string(random.Below(30)));
     }
     const bool bPrecisionAllowed = cType != 'c' && cType != 'C' && cType != 'p';
     const uint32_t nPrecision = bPrecisionAllowed ? random.Below(5) : 0;
     if (nPrecision == 1) {
-        directive += ".*";
-        slots.push_back(uint64_t(int64_t(int32_t(random.Below(31)) - 5)));
+        Add(out, ".");
+        AddStar(out, slots, int32_t(random.Below(31)) - 5);
     } else if (nPrecision == 2) {
-        directive += "." + std::to_string(random.Below(25));
+        Add(out, "." + std::to_string(random.Below(25)));
     } else if (nPrecision == 3) {
-        directive += ".";
+        Add(out, ".");
     }
     std::string size = kSizes[random.Below(sizeof kSizes / sizeof kSizes[0])];
     const bool bInteger = strchr("diouxX", cType) != nullptr;
@@ -66,7 +87,7 @@ std::string RandomDirective(Random &random, std::vector<uint64_t> &slots) {
     if (bFloating && size != "" && size != "l" && size != "L") size = "";
     if (bText && size != "" && size != "h" && size != "l" && size != "w") size = "";
     if (cType == 'p') size = "";
-    directive += size + cType;
+    Add(out, size + cType);
 
     if (bInteger) {
         uint64_t ull = random.Next();
@@ -87,7 +108,7 @@ std::string RandomDirective(Random &random, std::vector<uint64_t> &slots) {
     } else if (cType == 's' || cType == 'S') {
         // Wide or narrow as the directive reads it.
         MuFormat::Directive parsed;
-        std::u16string units(directive.begin() + 1, directive.end());
+        std::u16string units(out.directive.begin() + 1, out.directive.end());
         MuFormat::ParseDirective(reinterpret_cast<const Unit *>(units.c_str()), parsed);
         if (random.Below(10) == 0) {
             slots.push_back(0);  // a null text
@@ -101,7 +122,7 @@ std::string RandomDirective(Random &random, std::vector<uint64_t> &slots) {
     } else {  // p
         slots.push_back(random.Next());
     }
-    return directive;
+    return out;
 }
 
 Unit DecimalPoint() { return u'.'; }
@@ -120,30 +141,36 @@ void CheckFormats(Report &report, Random &random, unsigned long long cDirectives
     static const char *const kLiterals[] = {"", "", "x", "[", "] ", "a b", "\xe9"};
     unsigned long long cDone = 0;
     while (cDone < cDirectives) {
-        std::string format;
+        std::string format, key;
         std::vector<uint64_t> slots;
         const uint32_t cHere = 1 + random.Below(3);
         for (uint32_t i = 0; i < cHere; ++i) {
-            format += kLiterals[random.Below(sizeof kLiterals / sizeof kLiterals[0])];
-            format += RandomDirective(random, slots);
+            const std::string literal = kLiterals[random.Below(sizeof kLiterals / sizeof kLiterals[0])];
+            const Generated generated = RandomDirective(random, slots);
+            format += literal + generated.directive;
+            key += literal + generated.key;
         }
         cDone += cHere;
-        std::u16string wideFormat;
+        std::u16string wideFormat, wideKey;
         for (char c : format) wideFormat += char16_t(static_cast<unsigned char>(c));
+        for (char c : key) wideKey += char16_t(static_cast<unsigned char>(c));
+        const std::string shownKey = Escape(&wideKey);
         slots.resize(slots.size() + 4, 0);  // room for a miscounted read on either side
         const Unit *pFormat = reinterpret_cast<const Unit *>(wideFormat.c_str());
-        if (getenv("MUSTRING_RULES_TRACE")) fprintf(stderr, "%s\n", format.c_str());
+        if (getenv("MUSTRING_RULES_TRACE")) fprintf(stderr, "%s\n", key.c_str());
         for (size_t cCapacity : {size_t(0), size_t(7), size_t(512)}) {
             std::vector<Unit> rulesOut(cCapacity + 1, 0), windowsOut(cCapacity + 1, 0);
             MuFormat::Arguments args(slots.data(), slots.size());
             const long long llRules = MuFormat::Format(rulesOut.data(), cCapacity, pFormat, args, kCLocale);
+            const std::string capacity = std::to_string(cCapacity);
+            if (report.WineCrashes("format", "Format", shownKey, capacity, "")) continue;
             va_list list = reinterpret_cast<va_list>(slots.data());
             const long long llWindows = MuPlatform::FormatWide(windowsOut.data(), cCapacity, pFormat, &list);
             // Where the output does not fit, only the result is defined.
             const bool bFits = llWindows >= 0 && size_t(llWindows) < cCapacity;
             const bool bSame = llRules == llWindows && (!bFits || rulesOut == windowsOut);
-            report.Compare("format", "Format/" + std::to_string(cCapacity), Escape(&wideFormat), "", bSame,
-                           Shown(llRules, rulesOut), Shown(llWindows, windowsOut));
+            report.Compare("format", "Format", shownKey, capacity, bSame, Shown(llRules, rulesOut),
+                           Shown(llWindows, windowsOut));
         }
     }
 }

@@ -7,10 +7,12 @@
 //
 // LIST is wine-differences.tsv. Exit status 0: no difference outside the
 // list; 1: new differences (the first N of each operation printed, 3 unless
-// --show says otherwise); 2: usage. --skip leaves a path operation out.
+// --show says otherwise); 2: usage; 3: a service crashed. --skip leaves a path operation out.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <windows.h>
 
 #include <set>
 
@@ -61,7 +63,25 @@ bool Report::Summarize() const {
     return bClean;
 }
 
+namespace {
+
+// A service that crashes would otherwise start wine's debugger and wait for
+// it: the run is to end, failed, with a word on how to find the input.
+LONG WINAPI EndOnCrash(EXCEPTION_POINTERS *pException) {
+    fprintf(stderr,
+            "a service crashed (exception %08lX): MUSTRING_RULES_TRACE=1 prints each input before it is "
+            "used, and a 'crash' row of the list keeps the check from calling wine on it\n",
+            pException->ExceptionRecord->ExceptionCode);
+    fflush(stdout);
+    fflush(stderr);
+    ::TerminateProcess(::GetCurrentProcess(), 3);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+}  // namespace
+
 int main(int argc, char **argv) {
+    ::SetUnhandledExceptionFilter(EndOnCrash);
     if (argc < 2) {
         fprintf(stderr,
                 "usage: %s LIST [--seed N] [--paths N] [--bytes N] [--directives N] [--show N] [--skip "
@@ -93,14 +113,17 @@ int main(int argc, char **argv) {
     Random random(ullSeed);
     printf("seed %llu: %llu paths, %llu code-page bytes, %llu directives\n", ullSeed, cPaths, cbBytes,
            cDirectives);
+    // The paths come last: some of wine's shell functions write past the
+    // text they are given (the list's Canonicalize rows), and what they
+    // damage must not be what a later area compares.
+    CheckFormats(report, random, cDirectives);
+    CheckWhiteSpace(report);
+    CheckCodePages(report, random, cbBytes);
     for (unsigned long long i = 0; i < cPaths; ++i) {
         const std::u16string path = RandomPath(random);
         if (getenv("MUSTRING_RULES_TRACE")) fprintf(stderr, "%llu %s\n", i, Escape(&path).c_str());
         CheckPath(report, path, random);
     }
-    CheckFormats(report, random, cDirectives);
-    CheckWhiteSpace(report);
-    CheckCodePages(report, random, cbBytes);
     const bool bClean = report.Summarize();
     fflush(stdout);
     return bClean ? 0 : 1;

@@ -21,7 +21,7 @@ install(DIRECTORY include/
 
 # Installed programs and libraries find the libraries beside them: the
 # libraries in their own folder, the programs in the library folder.
-if(NOT WIN32)
+if(MU_INSTALL_RPATH)
     file(RELATIVE_PATH mu_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
     set_target_properties(MuString64d CMuError64 PROPERTIES INSTALL_RPATH "$ORIGIN")
     if(TARGET mupath)

@@ -1,0 +1,99 @@
+# The one place where the build looks at the system it targets. Everything
+# that differs between Windows and the POSIX systems is decided here and
+# handed on: the platform's name, which is also the folder of its sources
+# (src/platform/<name>, tests/support/<name>, tools/mupath/<name>), the
+# source lists of src/platform/<name>/Sources.cmake, and the switches and
+# flags below, named for what they give. The other CMake files read these
+# and never ask which system this is, so a new platform is one more branch
+# here and one more folder of sources.
+#
+#   MU_PLATFORM                win32 or posix
+#   MU_SYSTEM_LIBS             what the boundary's system services link
+#   MU_SHELL_PATH_LIBS         what the shell path functions link
+#   MU_CONSOLE_LIBS            what mupath's console (its arguments) links
+#   MU_HAS_RESOURCE_COMPILER   string tables go through the RC language;
+#                              otherwise mustring-rc is built for them
+#   MU_HAS_STAND_INS           the library's own code stands in for the
+#                              Windows services, and the stand-ins have
+#                              tests and fuzz replays of their own
+#   MU_HAS_REAL_SERVICES       the real Windows services answer, and the
+#                              rules can be checked against them
+#   MU_HAS_16BIT_WCHAR         wchar_t is 16 bits wide without any flag
+#   MU_BARE_MODULE_NAMES       modules are named as the framework loads them
+#                              (MuString64d.dll, no lib prefix)
+#   MU_VERSIONED_SONAMES       shared libraries carry the interface version
+#   MU_EXPORT_VERSION_SCRIPT   the exports are listed by a linker version
+#                              script (MuString64d.map)
+#   MU_INSTALL_RPATH           installed programs and libraries find the
+#                              libraries through $ORIGIN
+#   MU_LIBRARY_COMPILE_OPTIONS, MU_LIBRARY_LINK_OPTIONS
+#                              the library's own calls and thread-local
+#                              values bound within it
+#   MU_INLINE_EXPORT_OPTIONS   for the file whose inline members are exported
+#   MU_PEER_BENCHMARKS         the peer string classes (Qt 5, ICU) can be
+#                              looked for
+if(WIN32)
+    set(MU_PLATFORM win32)
+    # String tables go through the resource compiler.
+    enable_language(RC)
+    set(MU_HAS_RESOURCE_COMPILER ON)
+    set(MU_HAS_STAND_INS OFF)
+    set(MU_HAS_REAL_SERVICES ON)
+    set(MU_HAS_16BIT_WCHAR ON)
+    # The Windows services behind the platform boundary.
+    set(MU_SYSTEM_LIBS shlwapi shell32 user32 advapi32)
+    set(MU_SHELL_PATH_LIBS ${MU_SYSTEM_LIBS})
+    # CommandLineToArgvW: the arguments as UTF-16.
+    set(MU_CONSOLE_LIBS shell32)
+    # MuString64d.dll and CMuError64.dll, as the framework's modules load them.
+    set(MU_BARE_MODULE_NAMES ON)
+    set(MU_VERSIONED_SONAMES OFF)
+    # The headers' MUSTRING_API (dllexport) states the exports.
+    set(MU_EXPORT_VERSION_SCRIPT OFF)
+    # Windows finds the DLLs beside the program.
+    set(MU_INSTALL_RPATH OFF)
+    set(MU_LIBRARY_COMPILE_OPTIONS "")
+    set(MU_LIBRARY_LINK_OPTIONS "")
+    # Keeps the members that CMuString.h defines inline in the DLL's export
+    # table (the project hides inline members everywhere else).
+    set(MU_INLINE_EXPORT_OPTIONS -fkeep-inline-dllexport)
+    set(MU_PEER_BENCHMARKS OFF)
+else()
+    set(MU_PLATFORM posix)
+    set(MU_HAS_RESOURCE_COMPILER OFF)
+    set(MU_HAS_STAND_INS ON)
+    set(MU_HAS_REAL_SERVICES OFF)
+    # 32 bits: wide literals are 16-bit text only with -fshort-wchar.
+    set(MU_HAS_16BIT_WCHAR OFF)
+    # dlopen/dlsym find the executable's string tables and libX11.
+    set(MU_SYSTEM_LIBS ${CMAKE_DL_LIBS})
+    # The shell path stand-ins are the library's own code.
+    set(MU_SHELL_PATH_LIBS "")
+    set(MU_CONSOLE_LIBS "")
+    set(MU_BARE_MODULE_NAMES OFF)
+    # libMuString64d.so.0: programs record the interface version they need.
+    set(MU_VERSIONED_SONAMES ON)
+    set(MU_EXPORT_VERSION_SCRIPT ON)
+    set(MU_INSTALL_RPATH ON)
+    set(MU_LIBRARY_COMPILE_OPTIONS "")
+    set(MU_LIBRARY_LINK_OPTIONS "")
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        # Calls between the library's own exported functions (SetLastError,
+        # the members) bind within the library instead of going through the
+        # PLT, as in a DLL, and its few thread-local values (last-error code,
+        # heap fault injector) are reached without a call to __tls_get_addr:
+        # every operation sets the last-error code, so both are on every path.
+        set(MU_LIBRARY_COMPILE_OPTIONS -fno-semantic-interposition -ftls-model=initial-exec)
+        set(MU_LIBRARY_LINK_OPTIONS -Wl,-Bsymbolic-functions)
+    endif()
+    set(MU_INLINE_EXPORT_OPTIONS "")
+    # Debian ships Qt 5 and ICU; other systems' packages are not tried.
+    if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+        set(MU_PEER_BENCHMARKS ON)
+    else()
+        set(MU_PEER_BENCHMARKS OFF)
+    endif()
+endif()
+
+# The platform's sources, by part of the library (MU_PLATFORM_*_SOURCES).
+include(${PROJECT_SOURCE_DIR}/src/platform/${MU_PLATFORM}/Sources.cmake)

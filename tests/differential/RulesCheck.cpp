@@ -126,5 +126,10 @@ int main(int argc, char **argv) {
     }
     const bool bClean = report.Summarize();
     fflush(stdout);
+    fflush(stderr);
+    // Ended without the runtime's teardown: the services that wine damages
+    // memory in (see the list) have left their mark by now, and runs whose
+    // every answer was in hung or failed in the teardown.
+    ::TerminateProcess(::GetCurrentProcess(), bClean ? 0 : 1);
     return bClean ? 0 : 1;
 }

@@ -139,6 +139,9 @@ const std::vector<NamedOperation> &Operations() {
              const DWORD dwFrom = from.size() % 2 ? 0x10 : 0, dwTo = a.size() % 2 ? 0x10 : 0;
              const BOOL bOk = r ? MuRules::PathRelativePathToW(aOut, U(from), dwFrom, U(a), dwTo)
                                 : PathRelativePathToW(aOut, U(from), dwFrom, U(a), dwTo);
+             // What a failure leaves in the destination is no answer: the
+             // library returns an empty path then.
+             if (!bOk) memset(aOut, 0, sizeof aOut);
              memcpy(b.aUnits, aOut, sizeof aOut);
              return Nonzero(bOk);
          }},

@@ -1,5 +1,13 @@
 #include "PathInputs.h"
 
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <fstream>
+#include <sstream>
+
 namespace MuDifferential {
 
 uint64_t Random::Next() {
@@ -67,6 +75,47 @@ std::u16string RandomPattern(Random &random) {
     for (uint32_t i = 0; i < cPieces; ++i)
         pattern += kPatternPieces[random.Below(sizeof kPatternPieces / sizeof kPatternPieces[0])];
     return pattern;
+}
+
+std::vector<std::u16string> TableLiterals(const std::string &file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        fprintf(stderr, "cannot read the test table %s\n", file.c_str());
+        exit(2);
+    }
+    std::stringstream content;
+    content << in.rdbuf();
+    const std::string source = content.str();
+    std::vector<std::u16string> literals;
+    for (size_t i = source.find("u\""); i != std::string::npos; i = source.find("u\"", i)) {
+        // u8"..." and names ending in u are not wide literals.
+        const bool bWide =
+            i == 0 || !(isalnum(static_cast<unsigned char>(source[i - 1])) || source[i - 1] == '_');
+        i += 2;
+        std::u16string literal;
+        while (i < source.size() && source[i] != '"') {
+            char c = source[i++];
+            if (c != '\\' || i >= source.size()) {
+                literal += char16_t(static_cast<unsigned char>(c));
+                continue;
+            }
+            c = source[i++];
+            if (c == 'u' || c == 'x') {
+                // \uXXXX, or \x and its hex digits.
+                const size_t cDigits =
+                    c == 'u' ? 4 : source.find_first_not_of("0123456789abcdefABCDEF", i) - i;
+                literal += char16_t(strtoul(source.substr(i, cDigits).c_str(), nullptr, 16));
+                i += cDigits;
+            } else {
+                static const char kFrom[] = "ntr0", kTo[] = "\n\t\r";
+                const char *pFound = strchr(kFrom, c);
+                literal += pFound ? char16_t(kTo[pFound - kFrom]) : char16_t(static_cast<unsigned char>(c));
+            }
+        }
+        ++i;
+        if (bWide) literals.push_back(literal);
+    }
+    return literals;
 }
 
 }  // namespace MuDifferential

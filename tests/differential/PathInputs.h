@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include <string>
+#include <vector>
 
 namespace MuDifferential {
 
@@ -25,6 +26,10 @@ private:
 std::u16string RandomPath(Random &random);
 // A wildcard pattern for PathMatchSpecW: names, *, ?, ; and spaces.
 std::u16string RandomPattern(Random &random);
+// Every wide literal (u"...") of a test source: the path tables' rows, as
+// inputs beside the random ones. Fails the program when the file cannot be
+// read.
+std::vector<std::u16string> TableLiterals(const std::string &file);
 
 }  // namespace MuDifferential
 

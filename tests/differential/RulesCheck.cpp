@@ -3,11 +3,13 @@
 // build, under wine in CI), and compares every answer.
 //
 //   mustring-rules-check LIST [--seed N] [--paths N] [--bytes N] [--directives N] [--show N] [--skip
-//   OPERATION]...
+//   OPERATION]... [--table FILE]...
 //
 // LIST is wine-differences.tsv. Exit status 0: no difference outside the
 // list; 1: new differences (the first N of each operation printed, 3 unless
-// --show says otherwise); 2: usage; 3: a service crashed. --skip leaves a path operation out.
+// --show says otherwise); 2: usage; 3: a service crashed. --skip leaves a path
+// operation out; --table adds every wide literal of a path test's source as a
+// path, each through every operation.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -85,10 +87,11 @@ int main(int argc, char **argv) {
     if (argc < 2) {
         fprintf(stderr,
                 "usage: %s LIST [--seed N] [--paths N] [--bytes N] [--directives N] [--show N] [--skip "
-                "OPERATION]...\n",
+                "OPERATION]... [--table FILE]...\n",
                 argv[0]);
         return 2;
     }
+    std::vector<std::u16string> tablePaths;
     unsigned long long ullSeed = 1, cPaths = 20000, cbBytes = 200000, cDirectives = 4000, cShown = 3;
     for (int i = 2; i + 1 < argc; i += 2) {
         const unsigned long long ull = strtoull(argv[i + 1], nullptr, 0);
@@ -104,6 +107,9 @@ int main(int argc, char **argv) {
             cShown = ull;
         } else if (!strcmp(argv[i], "--skip")) {
             g_skipped.insert(argv[i + 1]);
+        } else if (!strcmp(argv[i], "--table")) {
+            const std::vector<std::u16string> literals = TableLiterals(argv[i + 1]);
+            tablePaths.insert(tablePaths.end(), literals.begin(), literals.end());
         } else {
             fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;
@@ -111,14 +117,18 @@ int main(int argc, char **argv) {
     }
     Report report(LoadKnownDifferences(argv[1]), cShown);
     Random random(ullSeed);
-    printf("seed %llu: %llu paths, %llu code-page bytes, %llu directives\n", ullSeed, cPaths, cbBytes,
-           cDirectives);
+    printf("seed %llu: %llu paths and %zu of the tables, %llu code-page bytes, %llu directives\n", ullSeed,
+           cPaths, tablePaths.size(), cbBytes, cDirectives);
     // The paths come last: some of wine's shell functions write past the
     // text they are given (the list's Canonicalize rows), and what they
     // damage must not be what a later area compares.
     CheckFormats(report, random, cDirectives);
     CheckWhiteSpace(report);
     CheckCodePages(report, random, cbBytes);
+    for (const std::u16string &path : tablePaths) {
+        if (getenv("MUSTRING_RULES_TRACE")) fprintf(stderr, "table %s\n", Escape(&path).c_str());
+        CheckPath(report, path, random);
+    }
     for (unsigned long long i = 0; i < cPaths; ++i) {
         const std::u16string path = RandomPath(random);
         if (getenv("MUSTRING_RULES_TRACE")) fprintf(stderr, "%llu %s\n", i, Escape(&path).c_str());

@@ -13,6 +13,8 @@
 // converting the text to the other form and back gives, from then on, the
 // same text in both forms. The library's narrow text makes the same trip
 // through CMuString, which must keep its invariants and leave no block.
+// Under wine, the buffer one short is not checked where the list of known
+// wine differences says that wine's answer there is not Windows'.
 #include <stdlib.h>
 #include <string.h>
 
@@ -39,6 +41,36 @@ DWORD ToNarrowFlags(unsigned uPage) {
     return uPage == MuPlatform::kCodePageUtf8 ? 0 : MuPlatform::kWcNoBestFitChars;
 }
 
+// How the list of known wine differences writes a buffer one unit short of
+// the measure.
+const char kOneShort[] = "measure-1";
+
+// Under wine: whether the list says that wine's MultiByteToWideChar answers
+// this input, given a buffer one unit short, otherwise than Windows. The
+// input is written as the list writes it: the bytes read, in hex ("F0 9F"),
+// the terminator among them with -1.
+bool WineDiffersOneShort(unsigned uPage, const std::string &bytes, bool bCounted) {
+    static const std::vector<MuDifferential::KnownDifference> s_rows = [] {
+        // Only the rows about that buffer: a family without an argument is
+        // about the text, which wine may give otherwise and still refuse the
+        // short buffer as Windows does.
+        std::vector<MuDifferential::KnownDifference> rows;
+        for (const auto &row : MuFuzz::WineDifferences())
+            if (row.argument == kOneShort) rows.push_back(row);
+        return rows;
+    }();
+    if (s_rows.empty()) return false;
+    const std::string read = bCounted ? bytes : std::string(bytes.c_str(), strlen(bytes.c_str()) + 1);
+    std::string hex;
+    char sz[4];
+    for (unsigned char b : read) {
+        snprintf(sz, sizeof sz, "%02X", b);
+        hex += (hex.empty() ? "" : " ") + std::string(sz);
+    }
+    return MuDifferential::FindKnown(s_rows, std::to_string(uPage) + " to wide", hex, kOneShort, nullptr) !=
+           nullptr;
+}
+
 // Measures, converts into exactly the measure, and into one unit less.
 Wide ToWide(unsigned uPage, DWORD dwFlags, const std::string &bytes, bool bCounted) {
     const char *pBytes = bytes.c_str();
@@ -56,7 +88,11 @@ Wide ToWide(unsigned uPage, DWORD dwFlags, const std::string &bytes, bool bCount
     const int cOut = MultiByteToWideChar(uPage, dwFlags, pBytes, cbIn, out.data(), cMeasure);
     FUZZ_CHECK(cOut == cMeasure,
                std::to_string(cOut) + " units for a measure of " + std::to_string(cMeasure));
-    if (cMeasure > 1) {
+    if (cMeasure > 1 && WineDiffersOneShort(uPage, bytes, bCounted)) {
+        MuFuzz::LeaveOut(
+            "inputs with a check left out: wine's MultiByteToWideChar fills a buffer one unit short and "
+            "succeeds");
+    } else if (cMeasure > 1) {
         // Exactly one unit short (0 would only measure).
         std::vector<unsigned short> shorter(static_cast<size_t>(cMeasure - 1));
         SetLastError(0);

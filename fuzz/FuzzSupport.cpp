@@ -3,7 +3,26 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <set>
+
 namespace MuFuzz {
+
+namespace {
+
+std::set<std::string> g_leftOutHere;
+std::map<std::string, size_t> g_leftOut;
+
+// wine's ntdll exports wine_get_version; Windows' does not.
+bool RunsUnderWine() {
+#ifdef _WIN32
+    const HMODULE hNtdll = GetModuleHandleW(L"ntdll.dll");
+    return hNtdll && GetProcAddress(hNtdll, "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
 
 uint32_t Input::Int32() {
     uint32_t u = 0;
@@ -52,5 +71,21 @@ void CheckInvariants(const CMuString &str, const char *pszFile, int nLine, const
     const std::string problem = InvariantProblem(str);
     if (!problem.empty()) Fail(pszFile, nLine, std::string(pszWhich) + ": " + problem);
 }
+
+const std::vector<MuDifferential::KnownDifference> &WineDifferences() {
+    static const std::vector<MuDifferential::KnownDifference> s_list =
+        RunsUnderWine() ? MuDifferential::LoadKnownDifferences(MU_WINE_DIFFERENCES)
+                        : std::vector<MuDifferential::KnownDifference>();
+    return s_list;
+}
+
+void LeaveOut(const std::string &reason) { g_leftOutHere.insert(reason); }
+
+void EndInput() {
+    for (const std::string &reason : g_leftOutHere) ++g_leftOut[reason];
+    g_leftOutHere.clear();
+}
+
+const std::map<std::string, size_t> &LeftOut() { return g_leftOut; }
 
 }  // namespace MuFuzz

@@ -13,8 +13,11 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
+#include "KnownDifferences.h"
 #include "StringFields.h"
 
 namespace MuFuzz {
@@ -57,6 +60,22 @@ inline const unsigned short *W(const std::u16string &text) {
 
 // Fails the run when InvariantProblem finds one.
 void CheckInvariants(const CMuString &str, const char *pszFile, int nLine, const char *pszWhich);
+
+// The Windows build calls the real services, and under wine some of them
+// answer otherwise than Windows, or crash. Under wine: the list of known
+// wine differences (tests/differential/wine-differences.tsv). Elsewhere it
+// is empty: on Windows every answer is the reference's, and on Linux the
+// services are the rules.
+const std::vector<MuDifferential::KnownDifference> &WineDifferences();
+
+// Leaves something of the current input out, for the reason given; the
+// replay prints, for each reason, how many inputs had something left out,
+// as "N <reason>" ("N inputs left out: ...").
+void LeaveOut(const std::string &reason);
+// Called by the replay after each input: counts the reasons it met.
+void EndInput();
+// Each reason and its count of inputs.
+const std::map<std::string, size_t> &LeftOut();
 
 }  // namespace MuFuzz
 

@@ -61,12 +61,8 @@ bool WineDiffersOneShort(unsigned uPage, const std::string &bytes, bool bCounted
     }();
     if (s_rows.empty()) return false;
     const std::string read = bCounted ? bytes : std::string(bytes.c_str(), strlen(bytes.c_str()) + 1);
-    std::string hex;
-    char sz[4];
-    for (unsigned char b : read) {
-        snprintf(sz, sizeof sz, "%02X", b);
-        hex += (hex.empty() ? "" : " ") + std::string(sz);
-    }
+    const std::string hex =
+        MuDifferential::HexBytes(reinterpret_cast<const unsigned char *>(read.data()), read.size());
     return MuDifferential::FindKnown(s_rows, std::to_string(uPage) + " to wide", hex, kOneShort, nullptr) !=
            nullptr;
 }

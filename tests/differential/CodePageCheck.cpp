@@ -19,16 +19,6 @@ typedef unsigned short Unit;
 
 const unsigned kSingleBytePages[] = {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
 
-std::string Hex(const unsigned char *p, size_t cb) {
-    std::string out;
-    char sz[4];
-    for (size_t i = 0; i < cb; ++i) {
-        snprintf(sz, sizeof sz, "%02X", p[i]);
-        out += (i ? " " : "") + std::string(sz);
-    }
-    return out;
-}
-
 std::string Units(const std::u16string &text) { return Escape(&text); }
 
 // Bytes that reach the interesting cases of each page: ASCII, the upper
@@ -107,7 +97,7 @@ void CompareToWide(Report &report, const char *pszPage, unsigned uPage, const Mu
                           GetLastError() == ERROR_NO_UNICODE_TRANSLATION;
     }
     const bool bSame = rulesText == windowsText && rules.bInvalid == bWindowsInvalid;
-    report.Compare("code pages", std::string(pszPage) + " to wide", Hex(pIn, bytes.size()), "", bSame,
+    report.Compare("code pages", std::string(pszPage) + " to wide", HexBytes(pIn, bytes.size()), "", bSame,
                    Units(rulesText) + (rules.bInvalid ? " (invalid)" : ""),
                    Units(windowsText) + (bWindowsInvalid ? " (invalid)" : ""));
 }
@@ -127,8 +117,8 @@ void CompareToMulti(Report &report, const char *pszPage, unsigned uPage, const M
                                        reinterpret_cast<const wchar_t *>(units.data()), int(units.size()),
                                        reinterpret_cast<char *>(windowsOut.data()), int(windowsOut.size()),
                                        nullptr, nullptr);
-    const std::string rulesBytes = Hex(rulesOut.data(), rules.cOut);
-    const std::string windowsBytes = Hex(windowsOut.data(), cWindows > 0 ? size_t(cWindows) : 0);
+    const std::string rulesBytes = HexBytes(rulesOut.data(), rules.cOut);
+    const std::string windowsBytes = HexBytes(windowsOut.data(), cWindows > 0 ? size_t(cWindows) : 0);
     report.Compare("code pages", std::string(pszPage) + " to multi", Units(units), "",
                    rulesBytes == windowsBytes, rulesBytes, windowsBytes);
 }

@@ -68,6 +68,16 @@ std::string Escape(const std::u16string *pText) {
     return out;
 }
 
+std::string HexBytes(const unsigned char *pBytes, size_t cb) {
+    std::string out;
+    char sz[4];
+    for (size_t i = 0; i < cb; ++i) {
+        snprintf(sz, sizeof sz, "%02X", pBytes[i]);
+        out += (i ? " " : "") + std::string(sz);
+    }
+    return out;
+}
+
 std::u16string Unescape(const std::string &text, bool *pbNull) {
     *pbNull = text == "^@";
     std::u16string out;

@@ -34,6 +34,9 @@ std::vector<KnownDifference> LoadKnownDifferences(const std::string &file);
 // outside printable ASCII, '^@' for a null pointer.
 std::string Escape(const std::u16string *pText);
 std::u16string Unescape(const std::string &text, bool *pbNull);
+// How the list writes the bytes of a code-page input: two hex digits each,
+// separated by spaces ("F0 9F 98 80").
+std::string HexBytes(const unsigned char *pBytes, size_t cb);
 
 // The row that names this input of this operation, or null. A family's row
 // with a Windows text names only the inputs where the rules give that text

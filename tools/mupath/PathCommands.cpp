@@ -164,26 +164,26 @@ const char *GroupOf(Kind kind) {
     }
 }
 
-int AnswerOne(Invocation &invocation, const PathCommand &spec, const std::u16string &strPath,
+int AnswerOne(Invocation &invocation, const PathCommand &pathCommand, const std::u16string &strPath,
               const std::u16string *pExtra) {
     const char16_t *pszExtra = pExtra ? pExtra->c_str() : nullptr;
     Path path(strPath.c_str());
     const std::string strQuoted = "'" + ToUtf8(strPath) + "'";
     // The library sets no last-error code on some paths: start from 0.
     SetLastError(0);
-    switch (spec.kind) {
+    switch (pathCommand.kind) {
         case Kind::Edit:
-            if (!spec.pfnEdit(path, pszExtra))
+            if (!pathCommand.pfnEdit(path, pszExtra))
                 return invocation.Fail(strQuoted + ": failed, " + DescribeLastError(GetLastError()));
             invocation.Answer(TextOf(path));
             return kSuccess;
         case Kind::Piece:
         case Kind::Search: {
-            const Path piece = spec.pfnPiece(path, pszExtra);
+            const Path piece = pathCommand.pfnPiece(path, pszExtra);
             const DWORD dwError = GetLastError();
             if (dwError == ERROR_OUTOFMEMORY)
                 return invocation.Fail(strQuoted + ": failed, " + DescribeLastError(dwError));
-            if (spec.kind == Kind::Search && piece.IsEmpty())
+            if (pathCommand.kind == Kind::Search && piece.IsEmpty())
                 return invocation.Fail(strQuoted + ": not found, " + DescribeLastError(dwError));
             invocation.Answer(TextOf(piece));
             return kSuccess;
@@ -191,7 +191,7 @@ int AnswerOne(Invocation &invocation, const PathCommand &spec, const std::u16str
         case Kind::Test:
             break;
     }
-    const bool bYes = spec.pfnTest(path, pszExtra) != 0;
+    const bool bYes = pathCommand.pfnTest(path, pszExtra) != 0;
     invocation.Answer(bYes ? u"yes" : u"no");
     return bYes ? kSuccess : kFailure;
 }
@@ -221,25 +221,28 @@ int RunRelative(Invocation &invocation) {
     });
 }
 
-int RunPathCommand(Invocation &invocation, const PathCommand &spec) {
+int RunPathCommand(Invocation &invocation, const PathCommand &pathCommand) {
     const std::vector<std::u16string> &operands = invocation.operands;
-    if (spec.extra == Extra::None) {
-        if (operands.empty()) return invocation.UsageError(std::string("no ") + spec.pszOperand + " given");
+    if (pathCommand.extra == Extra::None) {
+        if (operands.empty())
+            return invocation.UsageError(std::string("no ") + pathCommand.pszOperand + " given");
         int nWorst = kSuccess;
         for (const std::u16string &strOperand : operands) {
             nWorst = std::max(nWorst, invocation.ForEachPath(strOperand, [&](const std::u16string &strPath) {
-                return AnswerOne(invocation, spec, strPath, nullptr);
+                return AnswerOne(invocation, pathCommand, strPath, nullptr);
             }));
         }
         return nWorst;
     }
     if (operands.size() != 2)
-        return invocation.UsageError(std::string("takes a ") + spec.pszOperand + " and a " + spec.pszExtra);
+        return invocation.UsageError(std::string("takes a ") + pathCommand.pszOperand + " and a " +
+                                     pathCommand.pszExtra);
     unsigned int uNumber = 0;
-    if (spec.extra == Extra::Number && !ParseUnsigned(operands[1], uNumber))
-        return invocation.UsageError(std::string(spec.pszExtra) + " must be a number of 0 to 4294967295");
+    if (pathCommand.extra == Extra::Number && !ParseUnsigned(operands[1], uNumber))
+        return invocation.UsageError(std::string(pathCommand.pszExtra) +
+                                     " must be a number of 0 to 4294967295");
     return invocation.ForEachPath(operands[0], [&](const std::u16string &strPath) {
-        return AnswerOne(invocation, spec, strPath, &operands[1]);
+        return AnswerOne(invocation, pathCommand, strPath, &operands[1]);
     });
 }
 
@@ -247,24 +250,26 @@ int RunPathCommand(Invocation &invocation, const PathCommand &spec) {
 
 std::vector<Command> PathCommands() {
     std::vector<Command> commands;
-    for (const PathCommand &spec : kCommands) {
+    for (const PathCommand &pathCommand : kCommands) {
         Command command;
-        command.strName = spec.pszName;
-        command.strGroup = GroupOf(spec.kind);
-        const std::string strOperand = spec.pszOperand;
+        command.strName = pathCommand.pszName;
+        command.strGroup = GroupOf(pathCommand.kind);
+        const std::string strOperand = pathCommand.pszOperand;
         command.strSynopsis =
-            spec.extra == Extra::None ? strOperand + "..." : strOperand + " " + spec.pszExtra;
-        command.strSummary = spec.pszSummary;
-        if (spec.extra == Extra::Number)
+            pathCommand.extra == Extra::None ? strOperand + "..." : strOperand + " " + pathCommand.pszExtra;
+        command.strSummary = pathCommand.pszSummary;
+        if (pathCommand.extra == Extra::Number)
             command.strDetails =
                 "The ellipsis (...) stands for what is left out; on Linux every unit is 8 pixels.\n";
-        if (spec.pszExample)
+        if (pathCommand.pszExample)
             command.strDetails +=
-                std::string("Example: mupath ") + spec.pszName + " " + spec.pszExample + "\n";
+                std::string("Example: mupath ") + pathCommand.pszName + " " + pathCommand.pszExample + "\n";
         command.strDetails += "A " + strOperand + " of - reads them from standard input, one a line.\n";
-        if (spec.kind == Kind::Test)
+        if (pathCommand.kind == Kind::Test)
             command.strDetails += "Exit status 0 when every answer is yes, 1 when one is no.\n";
-        command.run = [&spec](Invocation &invocation) { return RunPathCommand(invocation, spec); };
+        command.run = [&pathCommand](Invocation &invocation) {
+            return RunPathCommand(invocation, pathCommand);
+        };
         commands.push_back(command);
         if (command.strName == "find-on-path") {
             Command relative;

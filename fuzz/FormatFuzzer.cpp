@@ -29,6 +29,7 @@
 #include <functional>
 #include <vector>
 
+#include "FormatKey.h"
 #include "FuzzSupport.h"
 #include "format/Directive.h"
 
@@ -186,17 +187,12 @@ bool ValuesOf(const MuFormat::Directive &directive, MuFuzz::Input &pool, Texts &
 }
 
 // Walks the format as the engine does and cuts it where values would run
-// out or a field would be too wide; fills the values it reads. *pKey is the
-// format as the list of known wine differences sees it: the value that each
-// '*' reads follows it in braces (%0*{-5}.*{3}d).
-std::u16string Walk(std::u16string format, MuFuzz::Input &pool, Texts &texts, std::vector<Value> &values,
-                    std::u16string *pKey) {
+// out or a field would be too wide; fills the values it reads.
+std::u16string Walk(std::u16string format, MuFuzz::Input &pool, Texts &texts, std::vector<Value> &values) {
     const size_t nZero = format.find(u'\0');
     if (nZero != std::u16string::npos) format.resize(nZero);
     const MuFormat::Unit *pFormat = reinterpret_cast<const MuFormat::Unit *>(format.c_str());
     size_t i = 0;
-    size_t iKeyed = 0;  // the key holds the format up to here
-    pKey->clear();
     while (i < format.size()) {
         if (format[i] != u'%') {
             ++i;
@@ -209,35 +205,43 @@ std::u16string Walk(std::u16string format, MuFuzz::Input &pool, Texts &texts, st
         MuFormat::Directive directive;
         const MuFormat::Unit *pNext = MuFormat::ParseDirective(pFormat + i + 1, directive);
         if (!pNext) break;  // rejected here; nothing after it is read
-        const size_t iFirstValue = values.size();
         if (!ValuesOf(directive, pool, texts, values)) {
             format.resize(i);
             break;
         }
-        const size_t iNext = static_cast<size_t>(pNext - pFormat);
-        pKey->append(format, iKeyed, i - iKeyed);
-        // Width and precision values come first, in the order of their '*'.
-        size_t iStar = iFirstValue;
-        for (size_t k = i; k < iNext; ++k) {
-            *pKey += format[k];
-            if (format[k] != u'*') continue;
-            const std::string n = std::to_string(static_cast<int32_t>(values[iStar++].u32));
-            *pKey += u'{' + std::u16string(n.begin(), n.end()) + u'}';
-        }
-        iKeyed = i = iNext;
+        i = static_cast<size_t>(pNext - pFormat);
     }
-    pKey->append(format, iKeyed, std::u16string::npos);
     return format;
 }
 
 // Under wine: whether the list says that wine's runtime is not to be
 // called on this format (it crashes, or reads values that were never
 // passed).
-bool WineCrashesOn(const std::u16string &key) {
+bool WineCrashesOn(const std::u16string &format, const std::vector<Value> &values) {
     const auto &list = MuFuzz::WineDifferences();
     if (list.empty()) return false;
-    return MuDifferential::FindKnown(list, "Format", MuDifferential::Escape(&key), "", nullptr, true) !=
-           nullptr;
+    // The values as the Windows x64 convention passes them.
+    std::vector<uint64_t> slots;
+    for (const Value &value : values) {
+        uint64_t ullSlot = 0;
+        switch (value.kind) {
+            case Kind::Int32:
+                ullSlot = value.u32;
+                break;
+            case Kind::Int64:
+                ullSlot = value.u64;
+                break;
+            case Kind::Double:
+                memcpy(&ullSlot, &value.d, sizeof ullSlot);
+                break;
+            case Kind::Pointer:
+                ullSlot = reinterpret_cast<uintptr_t>(value.p);
+                break;
+        }
+        slots.push_back(ullSlot);
+    }
+    const std::string key = MuDifferential::FormatKey(format, slots.data(), slots.size());
+    return MuDifferential::FindKnown(list, "Format", key, "", nullptr, true) != nullptr;
 }
 
 typedef std::function<int(CMuString &str, bool bAppend)> Caller;
@@ -335,9 +339,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t cData) {
     const std::u16string raw = input.Text();
     Texts texts;
     std::vector<Value> values;
-    std::u16string key;
-    const std::u16string format = Walk(raw, input, texts, values, &key);
-    if (WineCrashesOn(key)) {
+    const std::u16string format = Walk(raw, input, texts, values);
+    if (WineCrashesOn(format, values)) {
         MuFuzz::LeaveOut("inputs left out: wine's runtime crashes on them, or reads values never passed");
         return 0;
     }

@@ -50,6 +50,8 @@ void CheckWhiteSpace(Report &report);
 // Random formats of about cDirectives directives in all, with their
 // arguments, through the format engine and the C runtime.
 void CheckFormats(Report &report, Random &random, unsigned long long cDirectives);
+// Every row of the format tables of the tests (tests/support/FormatTables.h).
+void CheckFormatTables(Report &report);
 // Random bytes and units through both conversions of every single-byte page
 // and UTF-8, cbBytes bytes in all.
 void CheckCodePages(Report &report, Random &random, unsigned long long cbBytes);

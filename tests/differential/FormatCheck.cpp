@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "DifferentialCheck.h"
+#include "FormatKey.h"
+#include "FormatTables.h"
 #include "MuPlatform.h"
 #include "format/Directive.h"
 
@@ -26,58 +28,35 @@ const char16_t *const kWideTexts[] = {
     u"", u"a", u"text", u"caf\u00e9", u"\u263a\u00a0x", u"long text of a few words"};
 const char *const kNarrowTexts[] = {"", "a", "text", "caf\xe9", "long narrow text"};
 
-// One directive and its arguments. The key is the directive as the list of
-// known differences sees it: the value each '*' reads follows it in braces
-// (%0*{-5}.*{3}d), since what the directive means depends on it.
-struct Generated {
-    std::string directive, key;
-};
-
-void AddStar(Generated &out, std::vector<uint64_t> &slots, int32_t n) {
-    out.directive += "*";
-    out.key += "*{" + std::to_string(n) + "}";
-    slots.push_back(uint64_t(int64_t(n)));
-}
-
-void Add(Generated &out, const std::string &text) {
-    out.directive += text;
-    out.key += text;
-}
-
-// Some directives that the reference's notes on the C runtime say Windows
-// and wine write differently are not generated, because their arguments or
-// their outcomes are not those of a format the check can read back: hh, a
-// precision on %c, %p with a precision, %Z, NaN payloads and invalid
-// directives. The other differences are families of the list.
-Generated RandomDirective(Random &random, std::vector<uint64_t> &slots) {
+// A directive of any type, flags, width, precision and size, now and then
+// an unknown one (which rejects the format), with the arguments it reads.
+// %Z is left out: its counted strings are not generated. Where Windows and
+// wine write a directive differently, the list says so.
+std::string RandomDirective(Random &random, std::vector<uint64_t> &slots) {
     static const char kFlags[] = "-+ #0";
-    static const char *const kSizes[] = {"",    "",    "",  "h", "l", "ll", "L",
-                                         "I32", "I64", "I", "j", "z", "t",  "w"};
+    static const char *const kSizes[] = {"",    "",    "",  "h", "hh", "l", "ll", "L",
+                                         "I32", "I64", "I", "j", "z",  "t", "w"};
     static const char kTypes[] = "diouxXcCsSeEfFgGaAp%";
     const char cType = kTypes[random.Below(sizeof kTypes - 1)];
-    Generated out;
-    if (cType == '%') {
-        Add(out, "%%");
-        return out;
-    }
-    Add(out, "%");
+    if (cType == '%') return "%%";
+    std::string out = "%";
     for (int i = 0; i < 5; ++i)
-        if (random.Below(4) == 0) Add(out, std::string(1, kFlags[i]));
+        if (random.Below(4) == 0) out += kFlags[i];
     const uint32_t nWidth = random.Below(5);
     if (nWidth == 1) {
-        AddStar(out, slots, int32_t(random.Below(41)) - 20);
+        out += "*";
+        slots.push_back(uint64_t(int64_t(int32_t(random.Below(41)) - 20)));
     } else if (nWidth == 2) {
-        Add(out, std::to_string(random.Below(30)));
+        out += std::to_string(random.Below(30));
     }
-    const bool bPrecisionAllowed = cType != 'c' && cType != 'C' && cType != 'p';
-    const uint32_t nPrecision = bPrecisionAllowed ? random.Below(5) : 0;
+    const uint32_t nPrecision = random.Below(5);
     if (nPrecision == 1) {
-        Add(out, ".");
-        AddStar(out, slots, int32_t(random.Below(31)) - 5);
+        out += ".*";
+        slots.push_back(uint64_t(int64_t(int32_t(random.Below(31)) - 5)));
     } else if (nPrecision == 2) {
-        Add(out, "." + std::to_string(random.Below(25)));
+        out += "." + std::to_string(random.Below(25));
     } else if (nPrecision == 3) {
-        Add(out, ".");
+        out += ".";
     }
     std::string size = kSizes[random.Below(sizeof kSizes / sizeof kSizes[0])];
     const bool bInteger = strchr("diouxX", cType) != nullptr;
@@ -87,7 +66,12 @@ Generated RandomDirective(Random &random, std::vector<uint64_t> &slots) {
     if (bFloating && size != "" && size != "l" && size != "L") size = "";
     if (bText && size != "" && size != "h" && size != "l" && size != "w") size = "";
     if (cType == 'p') size = "";
-    Add(out, size + cType);
+    if (random.Below(40) == 0) {
+        // Read no further: the format is rejected here.
+        static const char kUnknown[] = "bkmqryDKNU";
+        return out + size + kUnknown[random.Below(sizeof kUnknown - 1)];
+    }
+    out += size + cType;
 
     if (bInteger) {
         uint64_t ull = random.Next();
@@ -102,13 +86,17 @@ Generated RandomDirective(Random &random, std::vector<uint64_t> &slots) {
         if (random.Below(20) == 0) d = random.Below(2) ? 1e308 * 10 : -1e308 * 10;  // infinities
         uint64_t ull;
         memcpy(&ull, &d, sizeof ull);
+        // NaNs: quiet and signalling, of either sign, with and without a payload.
+        static const uint64_t kNaNs[] = {0x7FF8000000000000ull, 0xFFF8000000000000ull, 0x7FF8000000000001ull,
+                                         0xFFF8000000000001ull, 0x7FF0000000000001ull, 0xFFF4000000000000ull};
+        if (random.Below(20) == 0) ull = kNaNs[random.Below(sizeof kNaNs / sizeof kNaNs[0])];
         slots.push_back(ull);
     } else if (cType == 'c' || cType == 'C') {
         slots.push_back(random.Below(3) ? 0x20 + random.Below(0x5F) : random.Below(0x3000));
     } else if (cType == 's' || cType == 'S') {
         // Wide or narrow as the directive reads it.
         MuFormat::Directive parsed;
-        std::u16string units(out.directive.begin() + 1, out.directive.end());
+        std::u16string units(out.begin() + 1, out.end());
         MuFormat::ParseDirective(reinterpret_cast<const Unit *>(units.c_str()), parsed);
         if (random.Below(10) == 0) {
             slots.push_back(0);  // a null text
@@ -129,10 +117,43 @@ Unit DecimalPoint() { return u'.'; }
 bool BytesAreUnits() { return true; }
 const MuFormat::Locale kCLocale = {DecimalPoint, BytesAreUnits};
 
+// The output as the list writes a format's text: '^@' when the format is
+// rejected.
+std::string OutputText(long long llResult, const std::vector<Unit> &buffer) {
+    if (llResult == MuFormat::kRejected) return Escape(nullptr);
+    std::u16string text;
+    for (size_t i = 0; i < buffer.size() && buffer[i]; ++i) text += char16_t(buffer[i]);
+    return Escape(&text);
+}
+
 std::string Shown(long long llResult, const std::vector<Unit> &buffer) {
     std::u16string text;
     for (size_t i = 0; i < buffer.size() && buffer[i]; ++i) text += char16_t(buffer[i]);
     return "result " + std::to_string(llResult) + ", text \"" + Escape(&text) + "\"";
+}
+
+// One format with its arguments at three capacities: none, a short buffer
+// and room for the output.
+
+void CompareFormat(Report &report, const std::u16string &format, std::vector<uint64_t> slots) {
+    const std::string key = FormatKey(format, slots.data(), slots.size());
+    slots.resize(slots.size() + 4, 0);  // room for a miscounted read on either side
+    const Unit *pFormat = reinterpret_cast<const Unit *>(format.c_str());
+    if (getenv("MUSTRING_RULES_TRACE")) fprintf(stderr, "%s\n", key.c_str());
+    for (size_t cCapacity : {size_t(0), size_t(7), size_t(512)}) {
+        std::vector<Unit> rulesOut(cCapacity + 1, 0), windowsOut(cCapacity + 1, 0);
+        MuFormat::Arguments args(slots.data(), slots.size());
+        const long long llRules = MuFormat::Format(rulesOut.data(), cCapacity, pFormat, args, kCLocale);
+        const std::string capacity = std::to_string(cCapacity);
+        if (report.WineCrashes("format", "Format", key, capacity, "")) continue;
+        va_list list = reinterpret_cast<va_list>(slots.data());
+        const long long llWindows = MuPlatform::FormatWide(windowsOut.data(), cCapacity, pFormat, &list);
+        // Where the output does not fit, only the result is defined.
+        const bool bFits = llWindows >= 0 && size_t(llWindows) < cCapacity;
+        const bool bSame = llRules == llWindows && (!bFits || rulesOut == windowsOut);
+        report.Compare("format", "Format", key, capacity, bSame, Shown(llRules, rulesOut),
+                       Shown(llWindows, windowsOut), OutputText(llRules, rulesOut));
+    }
 }
 
 }  // namespace
@@ -141,38 +162,24 @@ void CheckFormats(Report &report, Random &random, unsigned long long cDirectives
     static const char *const kLiterals[] = {"", "", "x", "[", "] ", "a b", "\xe9"};
     unsigned long long cDone = 0;
     while (cDone < cDirectives) {
-        std::string format, key;
+        std::string format;
         std::vector<uint64_t> slots;
         const uint32_t cHere = 1 + random.Below(3);
         for (uint32_t i = 0; i < cHere; ++i) {
-            const std::string literal = kLiterals[random.Below(sizeof kLiterals / sizeof kLiterals[0])];
-            const Generated generated = RandomDirective(random, slots);
-            format += literal + generated.directive;
-            key += literal + generated.key;
+            format += kLiterals[random.Below(sizeof kLiterals / sizeof kLiterals[0])];
+            format += RandomDirective(random, slots);
         }
         cDone += cHere;
-        std::u16string wideFormat, wideKey;
+        std::u16string wideFormat;
         for (char c : format) wideFormat += char16_t(static_cast<unsigned char>(c));
-        for (char c : key) wideKey += char16_t(static_cast<unsigned char>(c));
-        const std::string shownKey = Escape(&wideKey);
-        slots.resize(slots.size() + 4, 0);  // room for a miscounted read on either side
-        const Unit *pFormat = reinterpret_cast<const Unit *>(wideFormat.c_str());
-        if (getenv("MUSTRING_RULES_TRACE")) fprintf(stderr, "%s\n", key.c_str());
-        for (size_t cCapacity : {size_t(0), size_t(7), size_t(512)}) {
-            std::vector<Unit> rulesOut(cCapacity + 1, 0), windowsOut(cCapacity + 1, 0);
-            MuFormat::Arguments args(slots.data(), slots.size());
-            const long long llRules = MuFormat::Format(rulesOut.data(), cCapacity, pFormat, args, kCLocale);
-            const std::string capacity = std::to_string(cCapacity);
-            if (report.WineCrashes("format", "Format", shownKey, capacity, "")) continue;
-            va_list list = reinterpret_cast<va_list>(slots.data());
-            const long long llWindows = MuPlatform::FormatWide(windowsOut.data(), cCapacity, pFormat, &list);
-            // Where the output does not fit, only the result is defined.
-            const bool bFits = llWindows >= 0 && size_t(llWindows) < cCapacity;
-            const bool bSame = llRules == llWindows && (!bFits || rulesOut == windowsOut);
-            report.Compare("format", "Format", shownKey, capacity, bSame, Shown(llRules, rulesOut),
-                           Shown(llWindows, windowsOut));
-        }
+        CompareFormat(report, wideFormat, slots);
     }
+}
+
+void CheckFormatTables(Report &report) {
+    MuFormatTables::AllTables([&](const char16_t *pszFormat, const char16_t *, auto... args) {
+        CompareFormat(report, pszFormat, {MuFormatTables::Slot(args)...});
+    });
 }
 
 }  // namespace MuDifferential

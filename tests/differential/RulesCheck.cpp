@@ -117,11 +117,14 @@ int main(int argc, char **argv) {
     }
     Report report(LoadKnownDifferences(argv[1]), cShown);
     Random random(ullSeed);
-    printf("seed %llu: %llu paths and %zu of the tables, %llu code-page bytes, %llu directives\n", ullSeed,
-           cPaths, tablePaths.size(), cbBytes, cDirectives);
+    printf(
+        "seed %llu: %llu paths and %zu of the tables, %llu code-page bytes, %llu directives and the format "
+        "tables\n",
+        ullSeed, cPaths, tablePaths.size(), cbBytes, cDirectives);
     // The paths come last: some of wine's shell functions write past the
     // text they are given (the list's Canonicalize rows), and what they
     // damage must not be what a later area compares.
+    CheckFormatTables(report);
     CheckFormats(report, random, cDirectives);
     CheckWhiteSpace(report);
     CheckCodePages(report, random, cbBytes);

@@ -104,36 +104,38 @@ struct DecodeCase {
     unsigned uCodePage;
     const char *pszBytes;
     std::u16string expected;
-    bool bWineDiffers;
 };
 
 TEST(MultiByteToWideChar, ReadsSequencesAsWindows) {
     const DecodeCase cases[] = {
-        {1252, "\x80\x81\x8D\x8F\x90\x9D\xFF", u"\u20ac\u0081\u008d\u008f\u0090\u009d\u00ff",
-         false},                                     // undefined bytes
-        {1253, "\xAA\xD2", u"\uf8f9\uf8fa", false},  // private use where Windows has it
-        {65001, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", u"a\u00e9\u20ac\U0001F600", false},
-        {65001, "\xC0\xAF", u"\ufffd\ufffd", false},                     // overlong lead: each byte alone
-        {65001, "\xE1\x80\x41", u"\ufffdA", false},                      // truncated: one subpart
-        {65001, "\xF4\x90\x80\x80", u"\ufffd\ufffd\ufffd\ufffd", true},  // beyond U+10FFFF; wine reads three
-        {65001, "\xE2\x82", u"\ufffd", false},                           // cut at the end of the input
-        {65001, "\xED\xA0\x80", u"\ufffd\ufffd\ufffd", true},            // surrogate; wine reads two
-        {65001, "\xE0\x80\xAF", u"\ufffd\ufffd\ufffd", true},            // overlong; wine reads two
-        {932, "\x82\xA0\x82\xA2", u"\u3042\u3044", false},
-        {932, "a\xB1\x5C", u"a\uff71\\", false},            // half-width katakana, backslash
-        {932, "\x82", u"\u30fb", false},                    // lead byte at the end
-        {932, "\xED\x40\xFA\x5C", u"\u7e8a\u7e8a", false},  // one character, two codes
-        {932, "\x82\x01", u"\u30fb", false},  // invalid trail: not verified on Windows, wine's answer
-        {936, "\xC4\xE3\x80", u"\u4f60\u20ac", false},
-        {936, "\xAA\xA1", u"\ue000", false},  // user-defined area
-        {949, "\xC7\xD1\xB1\xDB", u"\ud55c\uae00", false},
-        {950, "\xA4\xA4\xA4\xE5", u"\u4e2d\u6587", false},
+        {1252, "\x80\x81\x8D\x8F\x90\x9D\xFF",
+         u"\u20ac\u0081\u008d\u008f\u0090\u009d\u00ff"},  // undefined bytes
+        {1253, "\xAA\xD2", u"\uf8f9\uf8fa"},              // private use where Windows has it
+        {65001, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", u"a\u00e9\u20ac\U0001F600"},
+        {65001, "\xC0\xAF", u"\ufffd\ufffd"},                      // overlong lead: each byte alone
+        {65001, "\xE1\x80\x41", u"\ufffdA"},                       // truncated: one subpart
+        {65001, "\xF4\x90\x80\x80", u"\ufffd\ufffd\ufffd\ufffd"},  // beyond U+10FFFF; wine reads three
+        {65001, "\xE2\x82", u"\ufffd"},                            // cut at the end of the input
+        {65001, "\xED\xA0\x80", u"\ufffd\ufffd\ufffd"},            // surrogate; wine reads two
+        {65001, "\xE0\x80\xAF", u"\ufffd\ufffd\ufffd"},            // overlong; wine reads two
+        {932, "\x82\xA0\x82\xA2", u"\u3042\u3044"},
+        {932, "a\xB1\x5C", u"a\uff71\\"},            // half-width katakana, backslash
+        {932, "\x82", u"\u30fb"},                    // lead byte at the end
+        {932, "\xED\x40\xFA\x5C", u"\u7e8a\u7e8a"},  // one character, two codes
+        {932, "\x82\x01", u"\u30fb"},                // invalid trail: not verified on Windows, wine's answer
+        {936, "\xC4\xE3\x80", u"\u4f60\u20ac"},
+        {936, "\xAA\xA1", u"\ue000"},  // user-defined area
+        {949, "\xC7\xD1\xB1\xDB", u"\ud55c\uae00"},
+        {950, "\xA4\xA4\xA4\xE5", u"\u4e2d\u6587"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.uCodePage) + ": " + Hex(c.pszBytes));
-        if (c.bWineDiffers && MuTestRunsUnderWine()) continue;
         const DWORD dwFlags = c.uCodePage == MuPlatform::kCodePageUtf8 ? 0 : MuPlatform::kMbPrecomposed;
-        EXPECT_EQ(Escape(ToWide(c.uCodePage, dwFlags, c.pszBytes)), Escape(c.expected));
+        const std::u16string wide = ToWide(c.uCodePage, dwFlags, c.pszBytes);
+        if (wide != c.expected &&
+            MuTestWineDiffers(std::to_string(c.uCodePage) + " to wide", ListBytes(c.pszBytes)))
+            continue;
+        EXPECT_EQ(Escape(wide), Escape(c.expected));
     }
 }
 
@@ -150,45 +152,51 @@ TEST(MultiByteToWideChar, MeasuresAndReportsErrors) {
         const char *pszName;
         int nResult;
         DWORD dwError;
-        bool bWineDiffers;
+        // What the call passes for code page 65001 that the list of known
+        // wine differences names (null: nothing).
+        const char *pszUtf8Option;
         int (*call)(unsigned short *);
     } cases[] = {
-        {"measure", 3, kUntouched, false,
+        {"measure", 3, kUntouched, nullptr,
          [](unsigned short *) { return MultiByteToWideChar(1252, 1, "abc", 3, nullptr, 0); }},
-        {"-1 counts the zero", 4, kUntouched, false,
+        {"-1 counts the zero", 4, kUntouched, nullptr,
          [](unsigned short *p) { return MultiByteToWideChar(1252, 1, "abc", -1, p, 8); }},
-        {"no room", 0, ERROR_INSUFFICIENT_BUFFER, false,
+        {"no room", 0, ERROR_INSUFFICIENT_BUFFER, nullptr,
          [](unsigned short *p) { return MultiByteToWideChar(1252, 1, "abc", 3, p, 2); }},
-        {"empty input", 0, ERROR_INVALID_PARAMETER, false,
+        {"empty input", 0, ERROR_INVALID_PARAMETER, nullptr,
          [](unsigned short *p) { return MultiByteToWideChar(1252, 1, "abc", 0, p, 8); }},
-        {"null input", 0, ERROR_INVALID_PARAMETER, false,
+        {"null input", 0, ERROR_INVALID_PARAMETER, nullptr,
          [](unsigned short *p) { return MultiByteToWideChar(1252, 1, nullptr, 3, p, 8); }},
-        {"unknown code page", 0, ERROR_INVALID_PARAMETER, false,
+        {"unknown code page", 0, ERROR_INVALID_PARAMETER, nullptr,
          [](unsigned short *p) { return MultiByteToWideChar(4242, 0, "abc", 3, p, 8); }},
-        {"strict, invalid", 0, ERROR_NO_UNICODE_TRANSLATION, false,
+        {"strict, invalid", 0, ERROR_NO_UNICODE_TRANSLATION, nullptr,
          [](unsigned short *p) {
              return MultiByteToWideChar(65001, MuPlatform::kMbErrInvalidChars, "\xFF", 1, p, 8);
          }},
         // A byte that the page leaves undefined reads as a private-use unit
         // (874's DB is U+F8C1), which the strict form refuses.
-        {"strict, undefined single byte", 0, ERROR_NO_UNICODE_TRANSLATION, false,
+        {"strict, undefined single byte", 0, ERROR_NO_UNICODE_TRANSLATION, nullptr,
          [](unsigned short *p) {
              return MultiByteToWideChar(874, MuPlatform::kMbErrInvalidChars, "a\xDB", 2, p, 8);
          }},
-        {"undefined single byte", 2, kUntouched, false,
+        {"undefined single byte", 2, kUntouched, nullptr,
          [](unsigned short *p) { return MultiByteToWideChar(874, 0, "a\xDB", 2, p, 8); }},
         // Windows rejects MB_PRECOMPOSED for UTF-8; wine converts.
-        {"UTF-8 with MB_PRECOMPOSED", 0, ERROR_INVALID_FLAGS, true,
+        {"UTF-8 with MB_PRECOMPOSED", 0, ERROR_INVALID_FLAGS, "MB_PRECOMPOSED",
          [](unsigned short *p) {
              return MultiByteToWideChar(65001, MuPlatform::kMbPrecomposed, "abc", 3, p, 8);
          }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pszName);
-        if (c.bWineDiffers && MuTestRunsUnderWine()) continue;
         SetLastError(kUntouched);
-        EXPECT_EQ(c.call(aw), c.nResult);
-        EXPECT_EQ(GetLastError(), c.dwError);
+        const int nResult = c.call(aw);
+        const DWORD dwError = GetLastError();
+        if ((nResult != c.nResult || dwError != c.dwError) && c.pszUtf8Option &&
+            MuTestWineDiffers("65001 to wide", "", c.pszUtf8Option))
+            continue;
+        EXPECT_EQ(nResult, c.nResult);
+        EXPECT_EQ(dwError, c.dwError);
     }
 }
 
@@ -240,33 +248,37 @@ TEST(WideCharToMultiByte, MeasuresAndReportsErrors) {
         const char *pszName;
         int nResult;
         DWORD dwError;
-        bool bWineDiffers;
+        const char *pszUtf8Option;  // as above
         int (*call)(char *);
     } cases[] = {
-        {"measure, UTF-8", 3, kUntouched, false,
+        {"measure, UTF-8", 3, kUntouched, nullptr,
          [](char *) {
              return WideCharToMultiByte(65001, 0, W(u"a\u00e9"), 2, nullptr, 0, nullptr, nullptr);
          }},
-        {"-1 counts the zero", 3, kUntouched, false,
+        {"-1 counts the zero", 3, kUntouched, nullptr,
          [](char *p) { return WideCharToMultiByte(1252, 0x400, W(u"a\u00e9"), -1, p, 8, nullptr, nullptr); }},
-        {"no room", 0, ERROR_INSUFFICIENT_BUFFER, false,
+        {"no room", 0, ERROR_INSUFFICIENT_BUFFER, nullptr,
          [](char *p) { return WideCharToMultiByte(65001, 0, W(u"a\u00e9"), 2, p, 2, nullptr, nullptr); }},
         // Windows documents the rejection; wine converts.
-        {"UTF-8 with a used-default pointer", 0, ERROR_INVALID_PARAMETER, true,
+        {"UTF-8 with a used-default pointer", 0, ERROR_INVALID_PARAMETER, "lpUsedDefaultChar",
          [](char *p) {
              BOOL bUsed = 0;
              return WideCharToMultiByte(65001, 0, W(u"a"), 1, p, 8, nullptr, &bUsed);
          }},
         // Windows rejects WC_NO_BEST_FIT_CHARS for UTF-8; wine converts.
-        {"UTF-8 with WC_NO_BEST_FIT_CHARS", 0, ERROR_INVALID_FLAGS, true,
+        {"UTF-8 with WC_NO_BEST_FIT_CHARS", 0, ERROR_INVALID_FLAGS, "WC_NO_BEST_FIT_CHARS",
          [](char *p) { return WideCharToMultiByte(65001, 0x400, W(u"a"), 1, p, 8, nullptr, nullptr); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pszName);
-        if (c.bWineDiffers && MuTestRunsUnderWine()) continue;
         SetLastError(kUntouched);
-        EXPECT_EQ(c.call(ab), c.nResult);
-        EXPECT_EQ(GetLastError(), c.dwError);
+        const int nResult = c.call(ab);
+        const DWORD dwError = GetLastError();
+        if ((nResult != c.nResult || dwError != c.dwError) && c.pszUtf8Option &&
+            MuTestWineDiffers("65001 to multi", "", c.pszUtf8Option))
+            continue;
+        EXPECT_EQ(nResult, c.nResult);
+        EXPECT_EQ(dwError, c.dwError);
     }
 }
 

@@ -12,61 +12,63 @@ TEST(PathMatchSpecW, Table) {
         const char16_t *pszName;
         const char16_t *pszSpec;
         bool bYes;
-        bool bWineDiffers;
     };
     const Row cases[] = {
-        {u"a.txt", u"*.txt", true, false},
-        {u"a.txt", u"*.TXT", true, false},
-        {u"A.TXT", u"a.txt", true, false},
-        {u"a.txt", u"*", true, false},
-        {u"a", u"*.*", true, false},  // *.* matches everything, names without a dot too
-        {u"", u"*.*", true, false},
-        {u"", u"*", true, false},
-        {u"", u"", false, false},
-        {u"a.txt", u"", false, false},
-        {u"abc", u"a?c", true, false},
-        {u"ac", u"a?c", false, false},
-        {u"abc", u"*c*", true, false},
-        {u"abc", u"**", true, false},
-        {u"abc", u"*?", true, false},
-        {u"abc", u"*b", false, false},
-        {u"abc", u"a*b*c", true, false},
-        {u"a.b.c", u"*.c", true, false},
-        {u"a.b.c", u"*.b", false, false},
-        {u"abc", u"ab", false, false},
-        {u"ab", u"abc", false, false},
-        {u"abc", u"*.", false, false},
-        {u"abc.", u"*.", true, false},
-        {u"a", u"a.*", false, false},
-        {u"a.txt", u"a.*", true, false},
-        {u"a.txt", u"*.doc;*.txt", true, false},
-        {u"a.txt", u"*.doc; *.txt", true, false},  // spaces before a pattern are skipped
-        {u"a.txt", u"  *.txt", true, false},
-        {u"a.txt", u"*.doc ;*.txt", true, false},
-        {u"a.txt", u"*.txt ", false, false},  // ... but not after one
-        {u"a.txt", u"*.txt  ;  *.doc", false, false},
-        {u"a.txt", u"*.txt;", true, false},
-        {u"a.txt", u";*.txt", true, false},
-        {u"x;y", u"x;y", false, false},  // ; always separates
-        {u"a b.txt", u"a b.txt", true, false},
-        {u"a b.txt", u"a*.txt", true, false},
-        {u"C:\\d\\a.txt", u"*.txt", true, false},  // the whole path is matched
-        {u"C:\\d\\a.txt", u"a.txt", false, false},
-        {u"C:\\d\\a.txt", u"C:\\d\\*.txt", true, false},
-        {u"C:\\x\\y", u"*\\y", true, false},
-        {u"a", u"* ", false, false},
-        {u"filename.ext", u"* .ext", true, true},
-        {u"filename.ext", u"*. ext", true, true},
-        {u"a.", u"*. ", false, false},                // spaces that end a pattern stay in it
-        {u"\u00c9.TXT", u"\u00e9.txt", true, false},  // case beyond ASCII
-        {u"\u0416", u"\u0436", true, false},
+        {u"a.txt", u"*.txt", true},
+        {u"a.txt", u"*.TXT", true},
+        {u"A.TXT", u"a.txt", true},
+        {u"a.txt", u"*", true},
+        {u"a", u"*.*", true},  // *.* matches everything, names without a dot too
+        {u"", u"*.*", true},
+        {u"", u"*", true},
+        {u"", u"", false},
+        {u"a.txt", u"", false},
+        {u"abc", u"a?c", true},
+        {u"ac", u"a?c", false},
+        {u"abc", u"*c*", true},
+        {u"abc", u"**", true},
+        {u"abc", u"*?", true},
+        {u"abc", u"*b", false},
+        {u"abc", u"a*b*c", true},
+        {u"a.b.c", u"*.c", true},
+        {u"a.b.c", u"*.b", false},
+        {u"abc", u"ab", false},
+        {u"ab", u"abc", false},
+        {u"abc", u"*.", false},
+        {u"abc.", u"*.", true},
+        {u"a", u"a.*", false},
+        {u"a.txt", u"a.*", true},
+        {u"a.txt", u"*.doc;*.txt", true},
+        {u"a.txt", u"*.doc; *.txt", true},  // spaces before a pattern are skipped
+        {u"a.txt", u"  *.txt", true},
+        {u"a.txt", u"*.doc ;*.txt", true},
+        {u"a.txt", u"*.txt ", false},  // ... but not after one
+        {u"a.txt", u"*.txt  ;  *.doc", false},
+        {u"a.txt", u"*.txt;", true},
+        {u"a.txt", u";*.txt", true},
+        {u"x;y", u"x;y", false},  // ; always separates
+        {u"a b.txt", u"a b.txt", true},
+        {u"a b.txt", u"a*.txt", true},
+        {u"C:\\d\\a.txt", u"*.txt", true},  // the whole path is matched
+        {u"C:\\d\\a.txt", u"a.txt", false},
+        {u"C:\\d\\a.txt", u"C:\\d\\*.txt", true},
+        {u"C:\\x\\y", u"*\\y", true},
+        {u"a", u"* ", false},
+        {u"filename.ext", u"* .ext", true},
+        {u"filename.ext", u"*. ext", true},
+        {u"a.", u"*. ", false},                // spaces that end a pattern stay in it
+        {u"\u00c9.TXT", u"\u00e9.txt", true},  // case beyond ASCII
+        {u"\u0416", u"\u0436", true},
     };
     for (const Row &c : cases) {
         SCOPED_TRACE(Show(c.pszName) + " ~ " + Show(c.pszSpec));
-        MU_SKIP_IF_WINE_DIFFERS(c.bWineDiffers);
         SetLastError(kUntouched);
-        EXPECT_EQ(MuPlatform::PathMatchSpecW(W(c.pszName), W(c.pszSpec)) != 0, c.bYes);
-        EXPECT_EQ(GetLastError(), kUntouched);
+        const bool bYes = MuPlatform::PathMatchSpecW(W(c.pszName), W(c.pszSpec)) != 0;
+        const DWORD dwError = GetLastError();
+        MU_SKIP_IF_WINE_DIFFERS(bYes == c.bYes && dwError == kUntouched, "MatchSpec", ListForm(c.pszName),
+                                ListForm(c.pszSpec));
+        EXPECT_EQ(bYes, c.bYes);
+        EXPECT_EQ(dwError, kUntouched);
     }
 }
 

@@ -107,18 +107,18 @@ TEST(PathIsPrefixW, UncFormsOnlyMatchUncForms) {
         const char16_t *pszPrefix;
         const char16_t *pszPath;
         bool bYes;
-        bool bWineDiffers;
     };
     const Row cases[] = {
-        {u"\\\\?", u"\\\\?\\", false, true},
-        {u"\\\\?\\UNC\\s", u"\\\\?\\UNC\\s\\h", true, false},
-        {u"\\\\?\\unc\\s", u"\\\\?\\UNC\\s\\h", true, false},  // UNC\ in any case
-        {u"\\\\?\\C:\\a", u"\\\\?\\C:\\a\\b", true, false},
+        {u"\\\\?", u"\\\\?\\", false},
+        {u"\\\\?\\UNC\\s", u"\\\\?\\UNC\\s\\h", true},
+        {u"\\\\?\\unc\\s", u"\\\\?\\UNC\\s\\h", true},  // UNC\ in any case
+        {u"\\\\?\\C:\\a", u"\\\\?\\C:\\a\\b", true},
     };
     for (const Row &c : cases) {
         SCOPED_TRACE(Show(c.pszPrefix) + " of " + Show(c.pszPath));
-        MU_SKIP_IF_WINE_DIFFERS(c.bWineDiffers);
-        EXPECT_EQ(MuPlatform::PathIsPrefixW(Arg(c.pszPrefix), Arg(c.pszPath)) != 0, c.bYes);
+        const bool bYes = MuPlatform::PathIsPrefixW(Arg(c.pszPrefix), Arg(c.pszPath)) != 0;
+        MU_SKIP_IF_WINE_DIFFERS(bYes == c.bYes, "IsPrefix", ListForm(c.pszPath), ListForm(c.pszPrefix));
+        EXPECT_EQ(bYes, c.bYes);
     }
 }
 

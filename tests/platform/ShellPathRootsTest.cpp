@@ -11,112 +11,117 @@ const DWORD kUntouched = 0xC0FFEE;
 struct TestCase {
     const char16_t *pszPath;
     bool bYes;
-    bool bWineDiffers;  // wine 8 answers the opposite
 };
 
+// operation: the function's name in the list of known wine differences.
 template <typename Function>
-void RunTable(const TestCase *pCases, size_t cCases, Function test) {
+void RunTable(const char *pszOperation, const TestCase *pCases, size_t cCases, Function test) {
     for (size_t i = 0; i < cCases; ++i) {
         const TestCase &c = pCases[i];
         SCOPED_TRACE(Show(c.pszPath));
-        MU_SKIP_IF_WINE_DIFFERS(c.bWineDiffers);
         SetLastError(kUntouched);
-        EXPECT_EQ(test(Arg(c.pszPath)) != 0, c.bYes);
-        EXPECT_EQ(GetLastError(), kUntouched);
+        const bool bYes = test(Arg(c.pszPath)) != 0;
+        const DWORD dwError = GetLastError();
+        MU_SKIP_IF_WINE_DIFFERS(bYes == c.bYes && dwError == kUntouched, pszOperation, ListForm(c.pszPath));
+        EXPECT_EQ(bYes, c.bYes);
+        EXPECT_EQ(dwError, kUntouched);
     }
 }
 
-#define RUN_TABLE(cases, function) RunTable(cases, sizeof(cases) / sizeof(cases[0]), function)
+#define RUN_TABLE(operation, cases, function) \
+    RunTable(operation, cases, sizeof(cases) / sizeof(cases[0]), function)
 
 const char16_t kVolume[] = u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}";
 const char16_t kVolumeRoot[] = u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\";
 
 TEST(PathIsRootW, Table) {
     const TestCase cases[] = {
-        {nullptr, false, false},
-        {u"", false, false},
-        {u"\\", true, false},
-        {u"\\dir", false, false},
-        {u"C:\\", true, false},
-        {u"c:\\", true, false},
-        {u"C:", false, false},
-        {u"C:\\\\", false, false},
-        {u"C:\\dir", false, false},
-        {u"C:dir", false, false},
-        {u"/", false, false},
-        {u"dir", false, false},
-        {u"..", false, false},
-        {u"\\\\", true, false},
-        {u"\\\\\\", false, true},  // \\ with an empty server and separator
-        {u"\\\\\\\\", false, false},
-        {u"\\\\server", true, false},
-        {u"\\\\server\\", false, true},
-        {u"\\\\server\\share", true, false},
-        {u"\\\\server\\share\\", false, false},
-        {u"\\\\server\\share\\dir", false, false},
-        {u"\\\\?", false, true},
-        {u"\\\\?\\", false, true},
-        {u"\\\\?\\C:", false, true},
-        {u"\\\\?\\C:\\", true, true},
-        {u"\\\\?\\C:\\dir", false, false},
-        {u"\\\\?\\UNC\\", true, true},
-        {u"\\\\?\\UNC\\server", true, true},
-        {u"\\\\?\\UNC\\server\\share", true, true},
-        {u"\\\\?\\UNC\\server\\share\\", false, false},
-        {u"\\\\.\\", false, true},
-        {kVolume, false, true},
-        {kVolumeRoot, true, true},
-        {u"0:\\", false, true},  // a drive is a letter (as \\?\ and StripToRoot show)
-        {u"http://host/x", false, false},
+        {nullptr, false},
+        {u"", false},
+        {u"\\", true},
+        {u"\\dir", false},
+        {u"C:\\", true},
+        {u"c:\\", true},
+        {u"C:", false},
+        {u"C:\\\\", false},
+        {u"C:\\dir", false},
+        {u"C:dir", false},
+        {u"/", false},
+        {u"dir", false},
+        {u"..", false},
+        {u"\\\\", true},
+        {u"\\\\\\", false},  // \\ with an empty server and separator
+        {u"\\\\\\\\", false},
+        {u"\\\\server", true},
+        {u"\\\\server\\", false},
+        {u"\\\\server\\share", true},
+        {u"\\\\server\\share\\", false},
+        {u"\\\\server\\share\\dir", false},
+        {u"\\\\?", false},
+        {u"\\\\?\\", false},
+        {u"\\\\?\\C:", false},
+        {u"\\\\?\\C:\\", true},
+        {u"\\\\?\\C:\\dir", false},
+        {u"\\\\?\\UNC\\", true},
+        {u"\\\\?\\UNC\\server", true},
+        {u"\\\\?\\UNC\\server\\share", true},
+        {u"\\\\?\\UNC\\server\\share\\", false},
+        {u"\\\\.\\", false},
+        {kVolume, false},
+        {kVolumeRoot, true},
+        {u"0:\\", false},  // a drive is a letter (as \\?\ and StripToRoot show)
+        {u"http://host/x", false},
     };
-    RUN_TABLE(cases, MuPlatform::PathIsRootW);
+    RUN_TABLE("IsRoot", cases, MuPlatform::PathIsRootW);
 }
 
 TEST(PathStripToRootW, Table) {
     struct Row {
         const char16_t *pszPath;
         const char16_t *pszRoot;
-        bool bWineDiffers;
     };
     const Row cases[] = {
-        {u"C:\\dir\\file", u"C:\\", false},
-        {u"C:\\", u"C:\\", false},
-        {u"C:\\\\", u"C:\\", false},
-        {u"C:dir", u"C:", false},  // drive-relative: the drive alone
-        {u"C:", u"C:", false},
-        {u"C:/dir/file", u"C:", false},
-        {u"\\dir\\file", u"\\", false},
-        {u"dir\\file", u"", false},
-        {u"", u"", false},
-        {u"/", u"", false},
-        {u"\\\\server\\share\\dir", u"\\\\server\\share", false},
-        {u"\\\\server\\share\\", u"\\\\server\\share", false},
-        {u"\\\\server\\share", u"\\\\server\\share", false},
-        {u"\\\\server", u"\\\\server", false},
-        {u"\\\\server\\", u"\\\\server", true},
-        {u"\\\\server\\\\share", u"\\\\server", true},  // empty share
-        {u"\\\\\\", u"\\\\", true},
-        {u"\\\\?\\C:\\dir", u"\\\\?\\C:\\", false},
-        {u"\\\\?\\UNC\\", u"\\\\?\\UNC\\", true},
-        {u"\\\\?\\UNC\\server\\share\\dir", u"\\\\?\\UNC\\server\\share", true},
-        {u"\\\\?\\unc\\server\\share\\dir", u"\\\\?\\unc\\server\\share", true},  // UNC\ in any case
-        {u"\\\\?\\", u"", true},
-        {u"\\\\?\\UNC", u"", true},  // neither UNC\ nor a drive: no root
-        {u"\\\\.\\C:\\", u"\\\\.\\C:", true},
+        {u"C:\\dir\\file", u"C:\\"},
+        {u"C:\\", u"C:\\"},
+        {u"C:\\\\", u"C:\\"},
+        {u"C:dir", u"C:"},  // drive-relative: the drive alone
+        {u"C:", u"C:"},
+        {u"C:/dir/file", u"C:"},
+        {u"\\dir\\file", u"\\"},
+        {u"dir\\file", u""},
+        {u"", u""},
+        {u"/", u""},
+        {u"\\\\server\\share\\dir", u"\\\\server\\share"},
+        {u"\\\\server\\share\\", u"\\\\server\\share"},
+        {u"\\\\server\\share", u"\\\\server\\share"},
+        {u"\\\\server", u"\\\\server"},
+        {u"\\\\server\\", u"\\\\server"},
+        {u"\\\\server\\\\share", u"\\\\server"},  // empty share
+        {u"\\\\\\", u"\\\\"},
+        {u"\\\\?\\C:\\dir", u"\\\\?\\C:\\"},
+        {u"\\\\?\\UNC\\", u"\\\\?\\UNC\\"},
+        {u"\\\\?\\UNC\\server\\share\\dir", u"\\\\?\\UNC\\server\\share"},
+        {u"\\\\?\\unc\\server\\share\\dir", u"\\\\?\\unc\\server\\share"},  // UNC\ in any case
+        {u"\\\\?\\", u""},
+        {u"\\\\?\\UNC", u""},  // neither UNC\ nor a drive: no root
+        {u"\\\\.\\C:\\", u"\\\\.\\C:"},
         {u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\a",
-         u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\", true},
-        {u"0:/test1/test2", u"", true},
-        {u"|:", u"", true},
-        {u"http://host/x", u"", true},
+         u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\"},
+        {u"0:/test1/test2", u""},
+        {u"|:", u""},
+        {u"http://host/x", u""},
     };
     for (const Row &c : cases) {
         SCOPED_TRACE(Show(c.pszPath));
-        MU_SKIP_IF_WINE_DIFFERS(c.bWineDiffers);
         std::u16string buffer = Padded(c.pszPath);
         SetLastError(kUntouched);
         MuPlatform::PathStripToRootW(Buffer(buffer));
-        EXPECT_EQ(UpToZero(Buffer(buffer)), std::u16string(c.pszRoot));
-        EXPECT_EQ(GetLastError(), kUntouched);
+        const std::u16string root = UpToZero(Buffer(buffer));
+        const DWORD dwError = GetLastError();
+        MU_SKIP_IF_WINE_DIFFERS(root == c.pszRoot && dwError == kUntouched, "StripToRoot",
+                                ListForm(c.pszPath));
+        EXPECT_EQ(root, std::u16string(c.pszRoot));
+        EXPECT_EQ(dwError, kUntouched);
     }
 }
 
@@ -156,71 +161,71 @@ TEST(PathSkipRootW, Table) {
 
 TEST(PathIsUNCW, Table) {
     const TestCase cases[] = {
-        {nullptr, false, false},
-        {u"", false, false},
-        {u"\\\\server\\share", true, false},
-        {u"\\\\server", true, false},
-        {u"\\\\", true, false},
-        {u"\\\\?", true, false},
-        {u"\\\\.\\C:\\", true, false},
-        {u"\\\\?\\UNC\\server\\share", true, false},
-        {u"\\\\?\\unc\\server\\share", true, false},
-        {u"\\\\?\\uNc\\server", true, false},
-        {u"\\\\?\\C:\\path1", false, true},
-        {u"\\\\?\\", false, true},
-        {u"C:\\", false, false},
-        {u"\\dir", false, false},
-        {u"//server/share", false, false},
+        {nullptr, false},
+        {u"", false},
+        {u"\\\\server\\share", true},
+        {u"\\\\server", true},
+        {u"\\\\", true},
+        {u"\\\\?", true},
+        {u"\\\\.\\C:\\", true},
+        {u"\\\\?\\UNC\\server\\share", true},
+        {u"\\\\?\\unc\\server\\share", true},
+        {u"\\\\?\\uNc\\server", true},
+        {u"\\\\?\\C:\\path1", false},
+        {u"\\\\?\\", false},
+        {u"C:\\", false},
+        {u"\\dir", false},
+        {u"//server/share", false},
     };
-    RUN_TABLE(cases, MuPlatform::PathIsUNCW);
+    RUN_TABLE("IsUNC", cases, MuPlatform::PathIsUNCW);
 }
 
 TEST(PathIsUNCServerW, Table) {
     const TestCase cases[] = {
-        {nullptr, false, false},
-        {u"", false, false},
-        {u"\\\\server", true, false},
-        {u"\\\\", true, false},
-        {u"\\\\?", false, true},
-        {u"\\\\server\\", false, false},
-        {u"\\\\server\\share", false, false},
-        {u"\\\\\\", false, false},
-        {u"C:\\", false, false},
-        {u"\\server", false, false},
+        {nullptr, false},
+        {u"", false},
+        {u"\\\\server", true},
+        {u"\\\\", true},
+        {u"\\\\?", false},
+        {u"\\\\server\\", false},
+        {u"\\\\server\\share", false},
+        {u"\\\\\\", false},
+        {u"C:\\", false},
+        {u"\\server", false},
     };
-    RUN_TABLE(cases, MuPlatform::PathIsUNCServerW);
+    RUN_TABLE("IsUNCServer", cases, MuPlatform::PathIsUNCServerW);
 }
 
 TEST(PathIsUNCServerShareW, Table) {
     const TestCase cases[] = {
-        {nullptr, false, false},
-        {u"", false, false},
-        {u"\\\\server\\share", true, false},
-        {u"\\\\server\\", true, false},  // one separator after the server is enough
-        {u"\\\\\\", true, false},
-        {u"\\\\?\\C:", true, false},
-        {u"\\\\server", false, false},
-        {u"\\\\server\\share\\", false, false},
-        {u"\\\\server\\share\\dir", false, false},
-        {u"\\\\\\\\", false, false},
-        {u"\\\\?\\UNC\\server\\share", false, false},
-        {u"C:\\", false, false},
+        {nullptr, false},
+        {u"", false},
+        {u"\\\\server\\share", true},
+        {u"\\\\server\\", true},  // one separator after the server is enough
+        {u"\\\\\\", true},
+        {u"\\\\?\\C:", true},
+        {u"\\\\server", false},
+        {u"\\\\server\\share\\", false},
+        {u"\\\\server\\share\\dir", false},
+        {u"\\\\\\\\", false},
+        {u"\\\\?\\UNC\\server\\share", false},
+        {u"C:\\", false},
     };
-    RUN_TABLE(cases, MuPlatform::PathIsUNCServerShareW);
+    RUN_TABLE("IsUNCServerShare", cases, MuPlatform::PathIsUNCServerShareW);
 }
 
 TEST(PathIsRelativeW, Table) {
     const TestCase cases[] = {
-        {nullptr, true, false},    {u"", true, false},
-        {u"dir", true, false},     {u"dir\\file", true, false},
-        {u".\\file", true, false}, {u"..\\file", true, false},
-        {u"/dir", true, false},  // a forward slash does not root a path
-        {u"ab:\\x", true, false},  {u"http://host/x", true, false},
-        {u"\\dir", false, false},  {u"\\\\server", false, false},
-        {u"C:dir", false, false},  {u"C:\\", false, false},
-        {u"0:\\", false, false},
+        {nullptr, true},    {u"", true},
+        {u"dir", true},     {u"dir\\file", true},
+        {u".\\file", true}, {u"..\\file", true},
+        {u"/dir", true},  // a forward slash does not root a path
+        {u"ab:\\x", true},  {u"http://host/x", true},
+        {u"\\dir", false},  {u"\\\\server", false},
+        {u"C:dir", false},  {u"C:\\", false},
+        {u"0:\\", false},
     };
-    RUN_TABLE(cases, MuPlatform::PathIsRelativeW);
+    RUN_TABLE("IsRelative", cases, MuPlatform::PathIsRelativeW);
 }
 
 TEST(PathIsSameRootW, Table) {

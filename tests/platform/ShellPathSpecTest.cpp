@@ -42,9 +42,6 @@ TEST(PathQuoteSpacesW, Table) {
 }
 
 TEST(PathQuoteSpacesW, ResultTellsWhetherItQuoted) {
-    // wine 8's function returns no value, so only the system we stand in
-    // for is asked here.
-    if (MuTestRunsUnderWine()) GTEST_SKIP() << "wine 8 returns no value";
     std::u16string quoted = Padded(u"a b");
     std::u16string plain = Padded(u"ab");
     EXPECT_NE(MuPlatform::PathQuoteSpacesW(Buffer(quoted)), 0);

@@ -37,32 +37,35 @@ struct NarrowCase {
     const char *pszNarrow;
     std::u16string wide;
     DWORD dwCapacity;
-    bool bWineDiffers;
 };
 
 TEST(ConstructNarrow, ConvertsFromTheAnsiCodePage) {
     const NarrowCase cases[] = {
-        {0, "", u"", 4, false},
-        {0, "abc", u"abc", 4, false},  // 3 bytes + terminator fit in 4
-        {0, "abcd", u"abcd", 8, false},
-        {1252, "\x80\x81 caf\xE9", u"\u20ac\u0081 caf\u00e9", 8, false},  // 0x81 is undefined
-        {1251, "\xCF\xF0\xE8", u"\u041f\u0440\u0438", 4, false},
-        {65001, "caf\xC3\xA9", u"caf\u00e9", 8, false},  // room for 5 units, 4 used
-        {65001, "\xF0\x9F\x98\x80", u"\U0001F600", 8, false},
-        {65001, "a\xC3", u"a\ufffd", 4, false},                   // cut in the last character
-        {65001, "\xE0\x80\xAF", u"\ufffd\ufffd\ufffd", 4, true},  // wine reads two
-        {932, "\x82\xA0\x82\xA2", u"\u3042\u3044", 8, false},     // 4 bytes, 2 characters
-        {932, "\xB1\x82", u"\uff71\u30fb", 4, false},             // lead byte before the end
-        {936, "\xC4\xE3\xBA\xC3", u"\u4f60\u597d", 8, false},
-        {949, "\xC7\xD1", u"\ud55c", 4, false},
-        {950, "\xA4\xA4", u"\u4e2d", 4, false},
+        {0, "", u"", 4},
+        {0, "abc", u"abc", 4},  // 3 bytes + terminator fit in 4
+        {0, "abcd", u"abcd", 8},
+        {1252, "\x80\x81 caf\xE9", u"\u20ac\u0081 caf\u00e9", 8},  // 0x81 is undefined
+        {1251, "\xCF\xF0\xE8", u"\u041f\u0440\u0438", 4},
+        {65001, "caf\xC3\xA9", u"caf\u00e9", 8},  // room for 5 units, 4 used
+        {65001, "\xF0\x9F\x98\x80", u"\U0001F600", 8},
+        {65001, "a\xC3", u"a\ufffd", 4},                    // cut in the last character
+        {65001, "\xE0\x80\xAF", u"\ufffd\ufffd\ufffd", 4},  // wine reads two
+        {932, "\x82\xA0\x82\xA2", u"\u3042\u3044", 8},      // 4 bytes, 2 characters
+        {932, "\xB1\x82", u"\uff71\u30fb", 4},              // lead byte before the end
+        {936, "\xC4\xE3\xBA\xC3", u"\u4f60\u597d", 8},
+        {949, "\xC7\xD1", u"\ud55c", 4},
+        {950, "\xA4\xA4", u"\u4e2d", 4},
     };
     for (const auto &c : cases) {
         if (c.uCodePage && c.uCodePage != ExpectedPage()) continue;
-        if (c.bWineDiffers && MuTestRunsUnderWine()) continue;
         SCOPED_TRACE(Hex(c.pszNarrow));
         SetLastError(kUntouched);
         const Probe str(c.pszNarrow);
+        // Where the list names the bytes, wine's reading of them (and the
+        // capacity that it asks for) is wine's.
+        if (Text(str) != c.wide &&
+            MuTestWineDiffers(std::to_string(ExpectedPage()) + " to wide", ListBytes(c.pszNarrow)))
+            continue;
         EXPECT_EQ(Escape(Text(str)), Escape(c.wide));
         EXPECT_EQ(str.dwCapacity, c.dwCapacity);
         EXPECT_EQ(str.pszNarrow, nullptr);

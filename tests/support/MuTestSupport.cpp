@@ -1,5 +1,7 @@
 #include "MuTestSupport.h"
 
+#include "KnownDifferences.h"
+
 CMuString MakeString(const std::u16string &text) {
     std::u16string noZero = text;
     for (char16_t &c : noZero)
@@ -34,4 +36,37 @@ void PrintTo(const CMuString &str, std::ostream *pOut) {
     const std::string problem = InvariantProblem(str);
     if (problem.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << problem;
+}
+
+namespace {
+
+const std::vector<MuDifferential::KnownDifference> &WineDifferences() {
+    static const std::vector<MuDifferential::KnownDifference> s_list =
+        MuDifferential::LoadKnownDifferences(MU_WINE_DIFFERENCES);
+    return s_list;
+}
+
+}  // namespace
+
+bool MuTestWineDiffers(const std::string &operation, const std::string &input, const std::string &argument,
+                       const std::string *pWindowsText) {
+    return MuTestRunsUnderWine() &&
+           MuDifferential::FindKnown(WineDifferences(), operation, input, argument, pWindowsText) != nullptr;
+}
+
+bool MuTestWineCrashes(const std::string &operation, const std::string &input, const std::string &argument) {
+    return MuTestRunsUnderWine() &&
+           MuDifferential::FindKnown(WineDifferences(), operation, input, argument, nullptr, true) != nullptr;
+}
+
+std::string ListForm(const char16_t *psz) {
+    if (!psz) return MuDifferential::Escape(nullptr);
+    const std::u16string text(psz);
+    return MuDifferential::Escape(&text);
+}
+
+std::string ListForm(const std::u16string &text) { return MuDifferential::Escape(&text); }
+
+std::string ListBytes(const std::string &bytes) {
+    return MuDifferential::HexBytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
 }

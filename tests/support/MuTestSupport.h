@@ -53,10 +53,28 @@ extern "C" long MuTestLiveBlocks(void);
 // The ANSI code page that the library uses in this process.
 extern "C" unsigned MuTestAnsiCodePage(void);
 
-// True when the Windows build runs under wine. Rows that pin a documented
-// difference between wine and Windows carry the Windows answer and are
-// skipped there.
+// True when the Windows build runs under wine.
 bool MuTestRunsUnderWine();
+
+// Under wine: whether the list of known wine differences
+// (tests/differential/wine-differences.tsv) names this input of the
+// operation, both written as the list writes them (ListForm). A table's row
+// holds Windows' answer; under wine, a row whose answer differs from it is
+// wine's known difference, not a failure, where the list names the input.
+// Always false elsewhere. pWindowsText: the row's expected text, for the
+// families that name only the inputs with that answer.
+bool MuTestWineDiffers(const std::string &operation, const std::string &input,
+                       const std::string &argument = "", const std::string *pWindowsText = nullptr);
+// Under wine: whether the list says that wine's function crashes or damages
+// the process on this input, so that it is not to be called at all.
+bool MuTestWineCrashes(const std::string &operation, const std::string &input,
+                       const std::string &argument = "");
+// A text as the list writes it: printable ASCII as it is, '^XXXX' for any
+// other unit, '^@' for a null pointer.
+std::string ListForm(const char16_t *psz);
+std::string ListForm(const std::u16string &text);
+// Bytes as the list writes a code page's input: "F0 9F 98 80".
+std::string ListBytes(const std::string &bytes);
 
 // True when the test runs under valgrind (tens of times slower): long loops
 // take a smaller size there instead of being skipped.

@@ -1,6 +1,6 @@
 // Helpers for the tables of the path functions: the Windows answer is the
-// expectation on every platform; rows where wine 8 answers otherwise say so,
-// and the run under wine skips them.
+// expectation on every platform; where wine 8 answers otherwise, the list of
+// known wine differences names the input, and the run under wine lets it be.
 #ifndef MU_PATH_TEST_SUPPORT_H
 #define MU_PATH_TEST_SUPPORT_H
 
@@ -11,9 +11,12 @@
 // True where the library stands in for the shell itself (not Windows).
 bool UsesPosixStandIns();
 
-// A row whose Windows answer wine 8 does not give: skipped under wine.
-#define MU_SKIP_IF_WINE_DIFFERS(bWineDiffers) \
-    if ((bWineDiffers) && MuTestRunsUnderWine()) continue
+// In a table's loop, once the row's answer is known (bSame: it is the
+// row's, Windows' answer): under wine, a row that wine answers otherwise is
+// left out where the list of known wine differences names its input for the
+// operation (MuTestWineDiffers); any other difference fails as usual.
+#define MU_SKIP_IF_WINE_DIFFERS(bSame, ...) \
+    if (!(bSame) && MuTestWineDiffers(__VA_ARGS__)) continue
 
 // A path table's text: null for a null pointer.
 inline const unsigned short *Arg(const char16_t *psz) { return psz ? W(psz) : nullptr; }

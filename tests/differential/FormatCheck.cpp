@@ -28,11 +28,13 @@ const char16_t *const kWideTexts[] = {
     u"", u"a", u"text", u"caf\u00e9", u"\u263a\u00a0x", u"long text of a few words"};
 const char *const kNarrowTexts[] = {"", "a", "text", "caf\xe9", "long narrow text"};
 
-// A directive of any type, flags, width, precision and size, now and then
-// an unknown one (which rejects the format), with the arguments it reads.
-// %Z is left out: its counted strings are not generated. Where Windows and
-// wine write a directive differently, the list says so.
-std::string RandomDirective(Random &random, std::vector<uint64_t> &slots) {
+// A directive of any type, flags, width, precision and size, with the
+// arguments it reads; where bLast, now and then an unknown one, which
+// rejects the format. Only last: wine's measure reads on past it, with the
+// arguments out of step, and is not to be given what comes after. %Z is left
+// out: its counted strings are not generated. Where Windows and wine write a
+// directive differently, the list says so.
+std::string RandomDirective(Random &random, std::vector<uint64_t> &slots, bool bLast) {
     static const char kFlags[] = "-+ #0";
     static const char *const kSizes[] = {"",    "",    "",  "h", "hh", "l", "ll", "L",
                                          "I32", "I64", "I", "j", "z",  "t", "w"};
@@ -66,7 +68,7 @@ std::string RandomDirective(Random &random, std::vector<uint64_t> &slots) {
     if (bFloating && size != "" && size != "l" && size != "L") size = "";
     if (bText && size != "" && size != "h" && size != "l" && size != "w") size = "";
     if (cType == 'p') size = "";
-    if (random.Below(40) == 0) {
+    if (bLast && random.Below(20) == 0) {
         // Read no further: the format is rejected here.
         static const char kUnknown[] = "bkmqryDKNU";
         return out + size + kUnknown[random.Below(sizeof kUnknown - 1)];
@@ -167,7 +169,7 @@ void CheckFormats(Report &report, Random &random, unsigned long long cDirectives
         const uint32_t cHere = 1 + random.Below(3);
         for (uint32_t i = 0; i < cHere; ++i) {
             format += kLiterals[random.Below(sizeof kLiterals / sizeof kLiterals[0])];
-            format += RandomDirective(random, slots);
+            format += RandomDirective(random, slots, i + 1 == cHere);
         }
         cDone += cHere;
         std::u16string wideFormat;

@@ -4,10 +4,11 @@
 
 namespace {
 
-MupathCase Formats(std::vector<std::u16string> arguments, const char16_t *pszOut,
-                   const char *pszWineDiffers = nullptr) {
+// call: the format as the list of known wine differences names it, where
+// the list has it.
+MupathCase Formats(std::vector<std::u16string> arguments, const char16_t *pszOut, ListedCall call = {}) {
     arguments.insert(arguments.begin(), u"format");
-    return {arguments, u"", std::u16string(pszOut) + u"\n", u"", 0, pszWineDiffers};
+    return {arguments, u"", std::u16string(pszOut) + u"\n", u"", 0, call};
 }
 
 MupathCase Refuses(std::vector<std::u16string> arguments, const char16_t *pszWhy) {
@@ -26,7 +27,7 @@ TEST(Format, Integers) {
                 u"-9223372036854775808|18446744073709551615"),
         Formats({u"%zx|%jd", u"0x123456789", u"-1"}, u"123456789|-1"),
         Formats({u"%hd|%hu", u"65535", u"-1"}, u"-1|65535"),
-        Formats({u"%hhd|%hhu", u"200", u"-1"}, u"-56|255", "wine's hh reads a short"),
+        Formats({u"%hhd|%hhu", u"200", u"-1"}, u"-56|255", {"Format", "%hhd|%hhu", ""}),
         Formats({u"[%5d|%-5d|%05d]", u"42", u"42", u"-42"}, u"[   42|42   |-0042]"),
         Formats({u"%010d", u"010"}, u"0000000010"),  // a leading zero is not octal
     });

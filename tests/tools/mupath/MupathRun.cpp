@@ -46,11 +46,15 @@ MupathRun RunMupath(const std::vector<std::u16string> &arguments, const std::u16
 }
 
 void ExpectRuns(const std::vector<MupathCase> &cases) {
-    const bool bUnderWine = MuTestRunsUnderWine();
     for (const MupathCase &c : cases) {
-        if (c.pszWineDiffers && bUnderWine) continue;
         SCOPED_TRACE(Joined(c.arguments));
         const MupathRun run = RunMupath(c.arguments, c.strInput);
+        const bool bSame = run.strOut == c.strOut && run.nStatus == c.nStatus &&
+                           (c.strErrHolds.empty() ? run.strErr.empty()
+                                                  : run.strErr.find(c.strErrHolds) != std::u16string::npos);
+        if (!bSame && c.call.pszOperation &&
+            MuTestWineDiffers(c.call.pszOperation, c.call.input, c.call.argument))
+            continue;
         EXPECT_EQ(Escape(run.strOut), Escape(c.strOut));
         if (c.strErrHolds.empty())
             EXPECT_EQ(Escape(run.strErr), Escape(u""));

@@ -4,8 +4,6 @@
 
 namespace {
 
-const char kNoContentTypes[] = "wine 8's prefix registers no content types";
-
 TEST(PathEdits, EachCommandItsOperation) {
     ExpectRuns({
         {{u"add-backslash", u"C:\\dir"}, u"", u"C:\\dir\\\n", u"", 0},
@@ -54,11 +52,21 @@ TEST(PathTests, YesAndNo) {
     ExpectRuns({
         {{u"file-exists", u"."}, u"", u"yes\n", u"", 0},
         {{u"is-directory", u"."}, u"", u"yes\n", u"", 0},
-        {{u"is-content-type", u"page.htm", u"text/html"}, u"", u"yes\n", u"", 0, kNoContentTypes},
+        {{u"is-content-type", u"page.htm", u"text/html"},
+         u"",
+         u"yes\n",
+         u"",
+         0,
+         {"IsContentType", "page.htm", "text/html"}},
         {{u"is-content-type", u"page.htm", u"text/plain"}, u"", u"no\n", u"", 1},
         {{u"is-file-name", u"file.txt"}, u"", u"yes\n", u"", 0},
         {{u"is-file-name", u"dir\\file.txt"}, u"", u"no\n", u"", 1},
-        {{u"is-html-file", u"index.html"}, u"", u"yes\n", u"", 0, kNoContentTypes},
+        {{u"is-html-file", u"index.html"},
+         u"",
+         u"yes\n",
+         u"",
+         0,
+         {"IsContentType", "index.html", "text/html"}},
         {{u"is-long-file-name", u"readme.markdown"}, u"", u"yes\n", u"", 0},
         {{u"is-long-file-name", u"README.TXT"}, u"", u"no\n", u"", 1},
         {{u"is-network-path", u"\\\\server\\share"}, u"", u"yes\n", u"", 0},

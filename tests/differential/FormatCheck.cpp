@@ -119,30 +119,34 @@ Unit DecimalPoint() { return u'.'; }
 bool BytesAreUnits() { return true; }
 const MuFormat::Locale kCLocale = {DecimalPoint, BytesAreUnits};
 
+std::u16string TextOf(const std::vector<Unit> &buffer) {
+    std::u16string text;
+    for (size_t i = 0; i < buffer.size() && buffer[i]; ++i) text += char16_t(buffer[i]);
+    return text;
+}
+
 // The output as the list writes a format's text: '^@' when the format is
 // rejected.
 std::string OutputText(long long llResult, const std::vector<Unit> &buffer) {
     if (llResult == MuFormat::kRejected) return Escape(nullptr);
-    std::u16string text;
-    for (size_t i = 0; i < buffer.size() && buffer[i]; ++i) text += char16_t(buffer[i]);
+    const std::u16string text = TextOf(buffer);
     return Escape(&text);
 }
 
 std::string Shown(long long llResult, const std::vector<Unit> &buffer) {
-    std::u16string text;
-    for (size_t i = 0; i < buffer.size() && buffer[i]; ++i) text += char16_t(buffer[i]);
+    const std::u16string text = TextOf(buffer);
     return "result " + std::to_string(llResult) + ", text \"" + Escape(&text) + "\"";
 }
 
 // One format with its arguments at three capacities: none, a short buffer
-// and room for the output.
-
+// and room for any output that the check gives it (the longest, three %f
+// of the largest double with the widest precision, take about 1,000 units).
 void CompareFormat(Report &report, const std::u16string &format, std::vector<uint64_t> slots) {
     const std::string key = FormatKey(format, slots.data(), slots.size());
     slots.resize(slots.size() + 4, 0);  // room for a miscounted read on either side
     const Unit *pFormat = reinterpret_cast<const Unit *>(format.c_str());
     if (getenv("MUSTRING_RULES_TRACE")) fprintf(stderr, "%s\n", key.c_str());
-    for (size_t cCapacity : {size_t(0), size_t(7), size_t(512)}) {
+    for (size_t cCapacity : {size_t(0), size_t(7), size_t(2048)}) {
         std::vector<Unit> rulesOut(cCapacity + 1, 0), windowsOut(cCapacity + 1, 0);
         MuFormat::Arguments args(slots.data(), slots.size());
         const long long llRules = MuFormat::Format(rulesOut.data(), cCapacity, pFormat, args, kCLocale);

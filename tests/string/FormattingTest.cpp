@@ -1,10 +1,10 @@
 // Format, FormatV, AppendFormat and AppendFormatV, and the directive
 // language of the Windows C runtime that they speak. Every table runs on
 // Linux (the library's own engine) and on Windows under wine (the Universal
-// C runtime) with one expectation, Windows' answer; under wine, the rows
-// that the list of known wine differences names are left out.
+// C runtime) with one expectation, Windows' answer; under wine, a row that
+// wine answers otherwise is wine's where the list of known wine differences
+// names its format.
 #include <stdarg.h>
-#include <string.h>
 
 #include <string>
 
@@ -37,7 +37,7 @@ struct RunRow {
         const std::u16string expected = pszExpected ? pszExpected : u"old";
         const bool bSame =
             nResult == (pszExpected ? 1 : 0) && dwError == (pszExpected ? 0u : 87u) && Text(str) == expected;
-        const std::string windowsText = pszExpected ? ListForm(pszExpected) : ListForm(nullptr);
+        const std::string windowsText = ListForm(pszExpected);
         if (!bSame && MuTestWineDiffers("Format", key, "", &windowsText)) return;
         EXPECT_EQ(nResult, pszExpected ? 1 : 0);
         EXPECT_EQ(dwError, pszExpected ? 0u : 87u);

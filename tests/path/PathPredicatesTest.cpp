@@ -72,8 +72,11 @@ TEST(PathPredicates, HtmlFileIsTheTextHtmlContentType) {
         const CMuPathString path(W(pszPath));
         EXPECT_EQ(path.IsHTMLFile(), path.IsContentType(W(u"text/html")));
     }
-    if (MuTestRunsUnderWine()) return;  // wine 8's prefix registers no content types
-    EXPECT_NE(CMuPathString(W(u"page.html")).IsHTMLFile(), 0);
+    // Where wine finds no content type, the list of known wine differences
+    // says so.
+    if (CMuPathString(W(u"page.html")).IsHTMLFile() == 0) {
+        EXPECT_TRUE(MuTestWineDiffers("IsContentType", "page.html", "text/html"));
+    }
     EXPECT_EQ(CMuPathString(W(u"page.txt")).IsHTMLFile(), 0);
 }
 

@@ -70,11 +70,14 @@ TEST(Canonicalize, Table) {
 }
 
 TEST(Canonicalize, FailureLeavesThePath) {
-    // Current Windows refuses a path of MAX_PATH units or more.
-    if (MuTestRunsUnderWine()) GTEST_SKIP() << "wine 8 canonicalises long paths";
+    // Current Windows refuses a path of MAX_PATH units or more; where wine
+    // does not, the list of known wine differences says so.
     const std::u16string text = u"C:\\" + std::u16string(300, u'a') + u"\\..\\b";
     CMuPathString path(W(text.c_str()));
-    EXPECT_EQ(path.Canonicalize(), 0);
+    if (path.Canonicalize() != 0) {
+        EXPECT_TRUE(MuTestWineDiffers("Canonicalize", ListForm(text))) << Escape(Text(path));
+        return;
+    }
     EXPECT_EQ(Text(path), text);
     EXPECT_TRUE(HoldsInvariants(path));
 }

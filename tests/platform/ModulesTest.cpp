@@ -104,10 +104,10 @@ TEST(GetModuleFileNameW, TooSmallABufferIsCutAndReported) {
         if (c.nSize == 0) continue;
         const DWORD cchKept = c.nSize > cchPath ? cchPath : c.nSize - 1;
         EXPECT_EQ(strBuffer.substr(0, cchKept), strPath.substr(0, cchKept));
-        // Windows (since Vista) terminates the cut name; wine 8 fills the
-        // whole buffer without a terminator, as Windows XP did.
-        if (!MuTestRunsUnderWine()) {
-            EXPECT_EQ(strBuffer[cchKept], u'\0');
+        // Windows (since Vista) terminates the cut name; where wine does
+        // not, the list of known wine differences says so.
+        if (strBuffer[cchKept] != u'\0' && !MuTestWineDiffers("GetModuleFileNameW", "", "buffer too small")) {
+            ADD_FAILURE() << "no terminator after " << cchKept << " units";
         }
     }
 }

@@ -74,16 +74,19 @@ TEST(GetWindowTextLengthW, InvalidWindowMeasuresZero) {
     for (HWND hWnd : {hGone, HWND(nullptr)}) {
         SCOPED_TRACE(hWnd ? "destroyed window" : "null handle");
         unsigned short sz[8] = {'#'};
+        // Windows reports an invalid handle (1400); where wine does not, the
+        // list of known wine differences says so.
         SetLastError(kUntouched);
         EXPECT_EQ(MuPlatform::GetWindowTextLengthW(hWnd), 0);
-        // Windows reports an invalid handle (1400); wine 8 leaves the code.
-        if (!MuTestRunsUnderWine()) {
-            EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
+        if (GetLastError() != ERROR_INVALID_WINDOW_HANDLE &&
+            !MuTestWineDiffers("GetWindowTextLengthW", "", "invalid handle")) {
+            ADD_FAILURE() << "last-error " << GetLastError();
         }
         SetLastError(kUntouched);
         EXPECT_EQ(MuPlatform::GetWindowTextW(hWnd, sz, 8), 0);
-        if (!MuTestRunsUnderWine()) {
-            EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
+        if (GetLastError() != ERROR_INVALID_WINDOW_HANDLE &&
+            !MuTestWineDiffers("GetWindowTextW", "", "invalid handle")) {
+            ADD_FAILURE() << "last-error " << GetLastError();
         }
     }
 }

@@ -330,9 +330,10 @@ TEST(SystemNames, WindowText) {
     SetLastError(kUntouched);
     EXPECT_EQ(str.GetWindowTextW(hWnd), 0);
     EXPECT_EQ(Text(str), u"");
-    // Windows reports an invalid handle (1400); wine 8 leaves the code.
-    if (!MuTestRunsUnderWine()) {
-        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
+    // Windows reports an invalid handle (1400); where wine does not, the
+    // list of known wine differences says so.
+    if (GetLastError() != ERROR_INVALID_WINDOW_HANDLE) {
+        EXPECT_TRUE(MuTestWineDiffers("GetWindowTextW", "", "invalid handle")) << GetLastError();
     }
 }
 

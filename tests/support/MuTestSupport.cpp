@@ -60,9 +60,7 @@ bool MuTestWineCrashes(const std::string &operation, const std::string &input, c
 }
 
 std::string ListForm(const char16_t *psz) {
-    if (!psz) return MuDifferential::Escape(nullptr);
-    const std::u16string text(psz);
-    return MuDifferential::Escape(&text);
+    return psz ? ListForm(std::u16string(psz)) : MuDifferential::Escape(nullptr);
 }
 
 std::string ListForm(const std::u16string &text) { return MuDifferential::Escape(&text); }

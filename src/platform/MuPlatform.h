@@ -113,6 +113,13 @@ const long long kFormatRejected = -1;
 const long long kFormatTooLong = -2;
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
                      va_list *pArguments) noexcept;
+// Whether FormatWide would read memory in [pBegin, pBegin + cbSize): the
+// format, or a text or counted string that its directives read. For a
+// caller about to write where they may lie. It reads the arguments through
+// *pArguments as FormatWide does (give it a list of its own), and answers
+// true for a format that FormatWide rejects.
+bool FormatReadsWithin(const unsigned short *pszFormat, va_list *pArguments, const void *pBegin,
+                       size_t cbSize) noexcept;
 // The shell's light-weight path functions (shlwapi, and the short-path
 // conversion that shell32 exports by ordinal 92), on zero-terminated 16-bit
 // text, with the Windows results: nonzero for yes or success, 0 for no or

@@ -47,4 +47,10 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     return MuFormat::Format(pszBuffer, cCapacity, pszFormat, pArguments, kCurrentLocale);
 }
 
+bool FormatReadsWithin(const unsigned short *pszFormat, va_list *pArguments, const void *pBegin,
+                       size_t cbSize) noexcept {
+    MuFormat::Arguments args(pArguments);
+    return MuFormat::ReadsWithin(pszFormat, args, pBegin, cbSize);
+}
+
 }  // namespace MuPlatform

@@ -53,6 +53,13 @@ bool IsFloatingType(Unit wUnit) noexcept;
 // Z narrow (the wide functions with legacy wide specifiers).
 bool IsWideText(const Directive &directive) noexcept;
 
+// The counted strings of %Z, as Windows lays them out: lengths in bytes.
+struct CountedString {
+    unsigned short usLength;
+    unsigned short usMaximumLength;
+    const void *pBuffer;
+};
+
 }  // namespace MuFormat
 
 #endif  // MU_FORMAT_DIRECTIVE_H

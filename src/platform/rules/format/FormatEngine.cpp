@@ -21,13 +21,6 @@ double Arguments::NextDouble() {
 
 namespace {
 
-// The counted strings of %Z, as Windows lays them out: lengths in bytes.
-struct CountedString {
-    unsigned short usLength;
-    unsigned short usMaximumLength;
-    const void *pBuffer;
-};
-
 const char kNull[] = "(null)";
 
 // A precision bounds the text: no unit behind it is read, as the text

@@ -75,6 +75,12 @@ long long Format(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, va_list *
 long long FormatGeneral(Unit *pBuffer, size_t cCapacity, const Unit *pFormat, Arguments &args,
                         const Locale &locale) noexcept;
 
+// Whether formatting would read memory in [pBegin, pBegin + cbSize): the
+// format itself, or a text or counted string that a directive reads (not
+// the value that %p prints). Reads the arguments as Format() does; true
+// also for a format that Format() rejects, which is read no further.
+bool ReadsWithin(const Unit *pFormat, Arguments &args, const void *pBegin, size_t cbSize) noexcept;
+
 }  // namespace MuFormat
 
 #endif  // MU_FORMAT_ENGINE_H

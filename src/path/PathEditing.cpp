@@ -48,7 +48,8 @@ int CMuPathString::AddExtension(const unsigned short *pszExtension) {
     }
     DWORD dwIndex = 0;
     if (ReverseFindOneOf(kDotOrBackslash, &dwIndex) && pszBuffer[dwIndex] == '.') return 1;
-    if (!MuString::Edit::Splice(*this, dwLength, 0, MuString::TextArgument(pszExtension, pszBuffer, dwCapacity)))
+    if (!MuString::Edit::Splice(*this, dwLength, 0,
+                                MuString::TextArgument(pszExtension, pszBuffer, dwCapacity)))
         return 0;
     SetLastError(ERROR_SUCCESS);
     return 1;
@@ -75,8 +76,9 @@ int CMuPathString::RenameExtension(const unsigned short *pszExtension) {
     if (!ReverseFindOneOf(kDotOrBackslash, &dwIndex) || pszBuffer[dwIndex] != '.') return 1;
     // Everything behind the dot goes, whatever a zero inside it hid.
     const unsigned short kNone = 0;
-    const MuString::TextArgument extension =
-        pszExtension ? MuString::TextArgument(pszExtension, pszBuffer, dwCapacity) : MuString::TextArgument(&kNone, 0);
+    const MuString::TextArgument extension = pszExtension
+                                                 ? MuString::TextArgument(pszExtension, pszBuffer, dwCapacity)
+                                                 : MuString::TextArgument(&kNone, 0);
     return MuString::Edit::Splice(*this, dwIndex + 1, dwLength - dwIndex - 1, extension);
 }
 
@@ -102,7 +104,8 @@ int CMuPathString::Append(const unsigned short *pszComponent) {
         return 0;
     }
     if (!AddBackslash()) return 0;
-    if (!MuString::Edit::Append(*this, MuString::TextArgument(component.Text(), component.Length()))) return 0;
+    if (!MuString::Edit::Append(*this, MuString::TextArgument(component.Text(), component.Length())))
+        return 0;
     MuStoreLastError(ERROR_SUCCESS);
     return 1;
 }

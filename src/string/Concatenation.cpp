@@ -10,8 +10,9 @@ CMuString &CMuString::AppendText(const unsigned short *pszText, DWORD cKnown) {
     const MuString::Checked check(*this);
     if (!pszText) return *this;
     const bool bAppended =
-        cKnown != kUnmeasured ? MuString::Edit::Append(*this, MuString::TextArgument(pszText, cKnown))
-                              : MuString::Edit::Append(*this, MuString::TextArgument(pszText, pszBuffer, dwCapacity));
+        cKnown != kUnmeasured
+            ? MuString::Edit::Append(*this, MuString::TextArgument(pszText, cKnown))
+            : MuString::Edit::Append(*this, MuString::TextArgument(pszText, pszBuffer, dwCapacity));
     if (bAppended) MuStoreLastError(ERROR_SUCCESS);
     return *this;
 }

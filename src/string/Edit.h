@@ -111,6 +111,9 @@ struct Edit {
     // a zero, so a run of appends reads nothing it has not written itself.
     static int Append(CMuString &str, const TextArgument &text) noexcept {
         AssertRecordHolds(str);
+        // Refused before the zero is looked for: a length that the sum
+        // would take past the limit may not describe the buffer either.
+        if (uint64_t(str.dwLength) + text.Length() >= kMaxCapacity) return NoRoom();
         return Splice(str, AppendPoint(str), 0, text);
     }
 
@@ -126,7 +129,8 @@ private:
 
     struct OwnCopy {
         OwnCopy(const unsigned short *pszText, size_t cText) noexcept
-            : pszCopy(static_cast<unsigned short *>(MuPlatform::HeapAllocate((cText + 1) * sizeof(unsigned short)))) {
+            : pszCopy(static_cast<unsigned short *>(
+                  MuPlatform::HeapAllocate((cText + 1) * sizeof(unsigned short)))) {
             if (pszCopy) memcpy(pszCopy, pszText, cText * sizeof(unsigned short));
         }
         ~OwnCopy() { MuPlatform::HeapRelease(pszCopy); }
@@ -151,8 +155,8 @@ private:
     // tail has moved behind them. Units before dwAt keep their claim; the
     // tail's claim moves with it, except the zeros that references may have
     // stored there, which the references no longer cover once moved.
-    static DWORD ZeroFreeAfter(const MuStringDetail::StringRecord &rec, DWORD dwAt, DWORD dwTail, size_t cText,
-                               DWORD dwNew, bool bZeroFree) noexcept {
+    static DWORD ZeroFreeAfter(const MuStringDetail::StringRecord &rec, DWORD dwAt, DWORD dwTail,
+                               size_t cText, DWORD dwNew, bool bZeroFree) noexcept {
         if (rec.dwZeroFree < dwAt) return rec.dwZeroFree;
         if (!bZeroFree) return dwAt;
         DWORD dwTailClaim = rec.dwZeroFree;

@@ -41,7 +41,8 @@ void CopyShort(unsigned short *pszOut, const unsigned short *pszScratch, size_t 
 class OwnOutput {
 public:
     explicit OwnOutput(size_t cUnits) noexcept
-        : m_pszText(static_cast<unsigned short *>(MuPlatform::HeapAllocate(cUnits * sizeof(unsigned short)))) {}
+        : m_pszText(
+              static_cast<unsigned short *>(MuPlatform::HeapAllocate(cUnits * sizeof(unsigned short)))) {}
     ~OwnOutput() { MuPlatform::HeapRelease(m_pszText); }
     OwnOutput(const OwnOutput &) = delete;
     OwnOutput &operator=(const OwnOutput &) = delete;
@@ -54,7 +55,8 @@ private:
 // Replaces the text from dwStart (0, or the length to append) on. The
 // output may hold zero units (`%c` of 0), so the record's claim ends at
 // dwStart.
-int FormatAt(CMuString &str, DWORD dwStart, const unsigned short *pszFormat, va_list *pMeasure, va_list *pWrite) {
+int FormatAt(CMuString &str, DWORD dwStart, const unsigned short *pszFormat, va_list *pMeasure,
+             va_list *pWrite) {
     const MuString::Checked check(str);
     // One unit more than it is said to hold: a runtime that rejects the
     // format in its write may store a terminator there (wine does).
@@ -101,8 +103,8 @@ int FormatAt(CMuString &str, DWORD dwStart, const unsigned short *pszFormat, va_
                 return 0;
             }
             if (!write(output.Text())) return 0;
-            nResult = MuString::Edit::Splice(str, dwStart, dwCut, MuString::TextArgument(output.Text(), cMeasure),
-                                             false);
+            nResult = MuString::Edit::Splice(str, dwStart, dwCut,
+                                             MuString::TextArgument(output.Text(), cMeasure), false);
         }
     }
     if (nResult) SetLastError(ERROR_SUCCESS);

@@ -9,6 +9,7 @@
 
 #include "CMuString.h"
 #include "Edit.h"
+#include "Invariants.h"
 #include "OwnText.h"
 #include "StringState.h"
 #include "TextScan.h"
@@ -57,7 +58,8 @@ int CMuString::Insert(unsigned short wChar, DWORD dwPosition) {
     const MuString::Checked check(*this);
     if (!EnsureBuffer()) return Fail(ERROR_OUTOFMEMORY);
     if (dwPosition > dwLength) return Fail(ERROR_INVALID_PARAMETER);
-    if (!MuString::Edit::Splice(*this, dwPosition, 0, MuString::TextArgument(&wChar, 1), wChar != 0)) return 0;
+    if (!MuString::Edit::Splice(*this, dwPosition, 0, MuString::TextArgument(&wChar, 1), wChar != 0))
+        return 0;
     SetLastError(ERROR_SUCCESS);
     return 1;
 }
@@ -76,6 +78,7 @@ int CMuString::Insert(const unsigned short *pszText, DWORD dwPosition) {
 // The length never changes. A new character 0 is stored like any other; the
 // walk still covers the text as it was before the call.
 int CMuString::Replace(unsigned short wOld, unsigned short wNew) {
+    const MuString::Checked check(*this);
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     MuText::ReplaceUnit(pszBuffer, dwLength, wOld, wNew);
     if (!wNew) TextChangedFrom(0);
@@ -93,6 +96,7 @@ int CMuString::Replace(unsigned short wOld, unsigned short wNew) {
 // those growths are made in the same order, and one pass then rewrites the
 // text: linear in the length plus the occurrences.
 int CMuString::Replace(const unsigned short *pszOld, const unsigned short *pszNew) {
+    const MuString::Checked check(*this);
     if (!pszOld || !*pszOld) return Fail(ERROR_INVALID_PARAMETER);
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     const MuString::OwnText oldText(pszOld, pszBuffer, dwCapacity);

@@ -32,7 +32,8 @@ bool Invariants::RecordHolds(const CMuString &str) noexcept {
 
 const char *Invariants::Problem(const CMuString &str) noexcept {
     if (!str.pszBuffer) {
-        if (str.dwCapacity || str.dwLength || str.pszNarrow) return "no buffer, yet a capacity, a length or a narrow text";
+        if (str.dwCapacity || str.dwLength || str.pszNarrow)
+            return "no buffer, yet a capacity, a length or a narrow text";
         return nullptr;
     }
     if (str.dwCapacity < 4 || str.dwCapacity > kMaxCapacity || (str.dwCapacity & (str.dwCapacity - 1)))

@@ -30,6 +30,7 @@ public:
     explicit Checked(const CMuString &) noexcept {}
 };
 inline void AssertRecordHolds(const CMuString &) noexcept {}
+inline void Require(bool, const char *) noexcept {}
 #else
 // Declared first in a member that changes a string.
 class Checked {
@@ -50,8 +51,14 @@ private:
 // the text (TextChangedFrom) before the next append reads the record.
 inline void AssertRecordHolds(const CMuString &str) noexcept {
     if (!Invariants::RecordHolds(str))
-        Invariants::Fail("given", "a zero unit below the record's bound: a write into the buffer "
-                                  "without TextChangedFrom()");
+        Invariants::Fail("given",
+                         "a zero unit below the record's bound: a write into the buffer "
+                         "without TextChangedFrom()");
+}
+// A precondition of the caller's (an index in range, a first buffer asked
+// for only once).
+inline void Require(bool bHolds, const char *pszWhat) noexcept {
+    if (!bHolds) Invariants::Fail("given", pszWhat);
 }
 #endif
 

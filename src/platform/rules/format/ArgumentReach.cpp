@@ -12,7 +12,8 @@ namespace {
 
 class Block {
 public:
-    Block(const void *pBegin, size_t cbSize) : m_uBegin(reinterpret_cast<uintptr_t>(pBegin)), m_cbSize(cbSize) {}
+    Block(const void *pBegin, size_t cbSize)
+        : m_uBegin(reinterpret_cast<uintptr_t>(pBegin)), m_cbSize(cbSize) {}
     bool Holds(const void *p) const { return reinterpret_cast<uintptr_t>(p) - m_uBegin < m_cbSize; }
 
 private:

@@ -6,7 +6,8 @@
 
 namespace MuString {
 
-void Invariants::ReadRecord(const CMuString &str, DWORD *pdwZeroFree, DWORD *pdwRefLow, DWORD *pdwRefHigh) noexcept {
+void Invariants::ReadRecord(const CMuString &str, DWORD *pdwZeroFree, DWORD *pdwRefLow,
+                            DWORD *pdwRefHigh) noexcept {
     *pdwZeroFree = str.recState.dwZeroFree;
     *pdwRefLow = str.recState.dwRefLow;
     *pdwRefHigh = str.recState.dwRefHigh;

@@ -33,8 +33,8 @@ bool operator==(const Outcome &a, const Outcome &b) {
 }
 
 std::ostream &operator<<(std::ostream &os, const Outcome &o) {
-    return os << o.llResult << " " << Escape(o.text) << " length " << o.dwLength << " capacity " << o.dwCapacity
-              << " error " << o.dwError << " extra " << Escape(o.extra);
+    return os << o.llResult << " " << Escape(o.text) << " length " << o.dwLength << " capacity "
+              << o.dwCapacity << " error " << o.dwError << " extra " << Escape(o.extra);
 }
 
 typedef std::function<long long(CMuPathString &, const unsigned short *, std::u16string &)> Member;
@@ -174,7 +174,8 @@ Outcome Run(const Case &c, CMuPathString &str, const unsigned short *pszArgument
 // without: 15 units fill a capacity of 16, so that any lengthening moves
 // the buffer; 300 units take formats past their short path.
 std::vector<std::u16string> Texts() {
-    return {u"ab", u"x.abcdefghijklm", u"C:\\dir one\\a.b", u"C:\\" + std::u16string(280, u'a') + u"\\b c.txt"};
+    return {u"ab", u"x.abcdefghijklm", u"C:\\dir one\\a.b",
+            u"C:\\" + std::u16string(280, u'a') + u"\\b c.txt"};
 }
 
 void ExpectOwnEqualsCopy(const std::u16string &text, const Case &c) {

@@ -62,6 +62,7 @@ std::string InvariantProblem(const CMuString &str) {
     const DWORD dwClaim = dwZeroFree < f.dwLength ? dwZeroFree : f.dwLength;
     for (DWORD i = 0; i < dwClaim; ++i)
         if (!f.pszBuffer[i] && !(dwRefLow <= i && i <= dwRefHigh))
-            return "a zero at " + std::to_string(i) + " below the record's bound " + std::to_string(dwZeroFree);
+            return "a zero at " + std::to_string(i) + " below the record's bound " +
+                   std::to_string(dwZeroFree);
     return std::string();
 }

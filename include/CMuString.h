@@ -400,7 +400,7 @@ public:
     /// when the buffer cannot grow, the earlier occurrences replaced and the
     /// length right.
     ///
-    /// Both accept a text that lies inside this string.
+    /// Both accept a text that lies inside this string, as every member does.
     int Insert(unsigned short wChar, DWORD dwPosition);
     int Insert(const unsigned short *pszText, DWORD dwPosition);
     int Replace(unsigned short wOld, unsigned short wNew);

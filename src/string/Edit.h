@@ -82,9 +82,12 @@ struct Edit {
     // write(pszAt) fills them and returns true, or returns false (having set
     // the last-error code itself) when it could not, which leaves the string
     // terminated at its old length, the units from dwAt on not fixed.
+    // Inlined: the formats of a few units spend a good part of their time
+    // here.
     template <typename Writer>
-    static int Write(CMuString &str, DWORD dwAt, DWORD dwCut, size_t cText, bool bZeroFree,
-                     Writer write) noexcept {
+    static inline __attribute__((always_inline)) int Write(CMuString &str, DWORD dwAt, DWORD dwCut,
+                                                           size_t cText, bool bZeroFree,
+                                                           Writer write) noexcept {
         const uint64_t ullNew = uint64_t(str.dwLength) - dwCut + cText;
         if (ullNew >= kMaxCapacity) return NoRoom();
         const DWORD dwNew = static_cast<DWORD>(ullNew);
@@ -92,9 +95,13 @@ struct Edit {
         const DWORD dwTail = dwAt + dwCut;
         const DWORD dwZeroFree = ZeroFreeAfter(str.recState, dwAt, dwTail, cText, dwNew, bZeroFree);
         const DWORD dwTo = dwAt + static_cast<DWORD>(cText);
-        if (dwTo != dwTail)
-            memmove(str.pszBuffer + dwTo, str.pszBuffer + dwTail,
-                    (size_t(str.dwLength - dwTail) + 1) * sizeof(unsigned short));
+        if (dwTo != dwTail) {
+            if (dwTail == str.dwLength)
+                str.pszBuffer[dwTo] = 0;  // a tail of the terminator alone
+            else
+                memmove(str.pszBuffer + dwTo, str.pszBuffer + dwTail,
+                        (size_t(str.dwLength - dwTail) + 1) * sizeof(unsigned short));
+        }
         if (!write(str.pszBuffer + dwAt)) {
             str.pszBuffer[str.dwLength] = 0;
             str.recState.ChangedFrom(dwAt);

@@ -52,11 +52,45 @@ private:
     unsigned short *m_pszText;
 };
 
+// An output too long for the scratch buffer, written again: in place, or
+// through a block of its own when the format reads the string's own text.
+int FormatLong(CMuString &str, DWORD dwStart, const unsigned short *pszFormat, va_list *pWrite,
+               long long llMeasure) {
+    const size_t cMeasure = static_cast<size_t>(llMeasure);
+    const DWORD dwCut = str.GetLength() - dwStart;
+    va_list listReach;
+    va_copy(listReach, *pWrite);
+    size_t cbOwn = 0;
+    const void *pOwn = MuString::Edit::Block(str, &cbOwn);
+    const bool bReadsOwn = pOwn && MuPlatform::FormatReadsWithin(pszFormat, &listReach, pOwn, cbOwn);
+    va_end(listReach);
+    const auto write = [&](unsigned short *pszOut) {
+        if (MuPlatform::FormatWide(pszOut, cMeasure + 1, pszFormat, pWrite) == llMeasure) return true;
+        // Only a runtime whose two readings disagree gets here.
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    };
+    if (!bReadsOwn) return MuString::Edit::Write(str, dwStart, dwCut, cMeasure, false, write);
+    if (cMeasure >= MuString::kMaxCapacity - dwStart) {
+        SetLastError(ERROR_OUTOFMEMORY);
+        return 0;
+    }
+    const OwnOutput output(cMeasure + 1);
+    if (!output.Text()) {
+        SetLastError(ERROR_OUTOFMEMORY);
+        return 0;
+    }
+    if (!write(output.Text())) return 0;
+    return MuString::Edit::Splice(str, dwStart, dwCut, MuString::TextArgument(output.Text(), cMeasure),
+                                  false);
+}
+
 // Replaces the text from dwStart (0, or the length to append) on. The
 // output may hold zero units (`%c` of 0), so the record's claim ends at
-// dwStart.
-int FormatAt(CMuString &str, DWORD dwStart, const unsigned short *pszFormat, va_list *pMeasure,
-             va_list *pWrite) {
+// dwStart. Inlined into each member, as the lists are local there.
+inline __attribute__((always_inline)) int FormatAt(CMuString &str, DWORD dwStart,
+                                                   const unsigned short *pszFormat, va_list *pMeasure,
+                                                   va_list *pWrite) {
     const MuString::Checked check(str);
     // One unit more than it is said to hold: a runtime that rejects the
     // format in its write may store a terminator there (wine does).
@@ -71,42 +105,13 @@ int FormatAt(CMuString &str, DWORD dwStart, const unsigned short *pszFormat, va_
         return 0;
     }
     const size_t cMeasure = static_cast<size_t>(llMeasure);
-    const DWORD dwCut = str.GetLength() - dwStart;
-    int nResult;
-    if (cMeasure < kScratchUnits) {
-        nResult = MuString::Edit::Write(str, dwStart, dwCut, cMeasure, false, [&](unsigned short *pszOut) {
-            CopyShort(pszOut, szScratch, cMeasure + 1);
-            return true;
-        });
-    } else {
-        va_list listReach;
-        va_copy(listReach, *pWrite);
-        size_t cbOwn = 0;
-        const void *pOwn = MuString::Edit::Block(str, &cbOwn);
-        const bool bReadsOwn = pOwn && MuPlatform::FormatReadsWithin(pszFormat, &listReach, pOwn, cbOwn);
-        va_end(listReach);
-        const auto write = [&](unsigned short *pszOut) {
-            if (MuPlatform::FormatWide(pszOut, cMeasure + 1, pszFormat, pWrite) == llMeasure) return true;
-            // Only a runtime whose two readings disagree gets here.
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return false;
-        };
-        if (!bReadsOwn) {
-            nResult = MuString::Edit::Write(str, dwStart, dwCut, cMeasure, false, write);
-        } else if (cMeasure >= MuString::kMaxCapacity - dwStart) {
-            SetLastError(ERROR_OUTOFMEMORY);
-            return 0;
-        } else {
-            const OwnOutput output(cMeasure + 1);
-            if (!output.Text()) {
-                SetLastError(ERROR_OUTOFMEMORY);
-                return 0;
-            }
-            if (!write(output.Text())) return 0;
-            nResult = MuString::Edit::Splice(str, dwStart, dwCut,
-                                             MuString::TextArgument(output.Text(), cMeasure), false);
-        }
-    }
+    const int nResult = cMeasure < kScratchUnits
+                            ? MuString::Edit::Write(str, dwStart, str.GetLength() - dwStart, cMeasure, false,
+                                                    [&](unsigned short *pszOut) {
+                                                        CopyShort(pszOut, szScratch, cMeasure + 1);
+                                                        return true;
+                                                    })
+                            : FormatLong(str, dwStart, pszFormat, pWrite, llMeasure);
     if (nResult) SetLastError(ERROR_SUCCESS);
     return nResult;
 }

@@ -59,6 +59,34 @@ bool ValueInBlock(const Directive &directive, Arguments &args, const Block &bloc
     }
 }
 
+// The types whose plain directive reads one value of the default size.
+bool IsPlainType(Unit wUnit) {
+    switch (wUnit) {
+        case u'd':
+        case u'i':
+        case u'o':
+        case u'u':
+        case u'x':
+        case u'X':
+        case u'c':
+        case u'C':
+        case u'p':
+        case u's':
+        case u'S':
+        case u'e':
+        case u'E':
+        case u'f':
+        case u'F':
+        case u'g':
+        case u'G':
+        case u'a':
+        case u'A':
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool ReadsWithin(const Unit *pFormat, Arguments &args, const void *pBegin, size_t cbSize) noexcept {
@@ -74,7 +102,14 @@ bool ReadsWithin(const Unit *pFormat, Arguments &args, const void *pBegin, size_
             ++p;
             continue;
         }
+        // A type right behind the '%', the common case, without the parse.
         Directive directive;
+        if (IsPlainType(*p)) {
+            directive.wType = *p;
+            if (ValueInBlock(directive, args, block)) return true;
+            ++p;
+            continue;
+        }
         const Unit *pNext = ParseDirective(p, directive);
         if (!pNext || ValueInBlock(directive, args, block)) return true;
         p = pNext;

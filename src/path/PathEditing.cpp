@@ -5,8 +5,8 @@
 #include <string.h>
 
 #include "CMuPathString.h"
+#include "TextScan.h"
 #include "string/StringState.h"
-#include "string/TextScan.h"
 
 namespace {
 const unsigned short kBackslash = '\\';

@@ -6,9 +6,9 @@
 #include <string.h>
 
 #include "CMuPathString.h"
+#include "TextScan.h"
 #include "platform/MuPlatform.h"
 #include "string/StringState.h"
-#include "string/TextScan.h"
 
 using MuPlatform::kMaxPath;
 

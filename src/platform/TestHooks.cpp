@@ -11,8 +11,8 @@
 #include "HeapFaults.h"
 #include "KeepLastError.h"
 #include "MuPlatform.h"
+#include "ScanKernels.h"
 #include "SystemServices.h"
-#include "string/scan/ScanKernels.h"
 
 using MuPlatform::KeepLastError;
 

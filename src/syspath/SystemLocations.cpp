@@ -4,8 +4,8 @@
 //   GetWindowsDirectoryW => C:\Windows (length 10), 1.
 #include "CMuSysPathString.h"
 #include "SysPathFill.h"
+#include "TextScan.h"
 #include "platform/MuPlatform.h"
-#include "string/TextScan.h"
 
 using MuSysPath::kPathRoom;
 

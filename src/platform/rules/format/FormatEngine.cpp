@@ -7,7 +7,7 @@
 #include "Conversions.h"
 #include "LazyLocale.h"
 #include "PlainDirectives.h"
-#include "string/TextScan.h"
+#include "TextScan.h"
 
 namespace MuFormat {
 

@@ -2,7 +2,7 @@
 #include "PlainDirectives.h"
 
 #include "Conversions.h"
-#include "string/TextScan.h"
+#include "TextScan.h"
 
 namespace MuFormat {
 

@@ -8,7 +8,7 @@
 #ifndef MU_SCAN_KERNELS_H
 #define MU_SCAN_KERNELS_H
 
-#include "../TextScan.h"
+#include "TextScan.h"
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #define MU_SCAN_SSE2 1

@@ -11,7 +11,7 @@
 //
 // On x86-64 (and any x86 with SSE2) the scans test 8, 16 or 32 units at a
 // time, by the widest instruction set that the processor offers (SSE2,
-// AVX2, AVX-512), chosen once for the process (scan/ScanKernels.h); every
+// AVX2, AVX-512), chosen once for the process (ScanKernels.h); every
 // other host runs the plain loops of namespace MuText::Plain, which define
 // the results and against which the fast forms are tested.
 #ifndef MU_TEXT_SCAN_H

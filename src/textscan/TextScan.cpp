@@ -1,10 +1,10 @@
 // The scans of TextScan.h, each handed to the instruction-set level that
-// the process uses (scan/), and the set of characters.
+// the process uses (ScanKernels.h), and the set of characters.
 #include "TextScan.h"
 
 #include <atomic>
 
-#include "scan/ScanKernels.h"
+#include "ScanKernels.h"
 
 namespace MuText {
 

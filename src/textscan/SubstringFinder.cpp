@@ -1,11 +1,11 @@
 // The substring search of TextScan.h.
 #include <string.h>
 
+#include "ScanKernels.h"
 #include "TextScan.h"
-#include "scan/ScanKernels.h"
 
 #if MU_SCAN_SSE2
-#include "scan/Sse2Blocks.h"
+#include "Sse2Blocks.h"
 #endif
 
 #if defined(_MSC_VER) && !defined(__clang__)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GuardedPages.h"
-#include "scan/ScanKernels.h"
+#include "ScanKernels.h"
 
 namespace {
 

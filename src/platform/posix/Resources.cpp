@@ -5,7 +5,7 @@
 #include <link.h>
 
 #include "../MuPlatform.h"
-#include "../StringTableImage.h"
+#include "resources/StringTableImage.h"
 
 namespace MuPlatform {
 

@@ -5,8 +5,8 @@
 #include <string.h>
 
 #include "CMuPathString.h"
+#include "StringState.h"
 #include "TextScan.h"
-#include "string/StringState.h"
 
 namespace {
 const unsigned short kBackslash = '\\';

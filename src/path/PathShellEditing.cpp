@@ -6,9 +6,9 @@
 #include <string.h>
 
 #include "CMuPathString.h"
+#include "MuPlatform.h"
+#include "StringState.h"
 #include "TextScan.h"
-#include "platform/MuPlatform.h"
-#include "string/StringState.h"
 
 using MuPlatform::kMaxPath;
 

@@ -12,8 +12,8 @@
 #include <string.h>
 
 #include "CMuString.h"
+#include "MuPlatform.h"
 #include "StringState.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string.h>
 
 #include "CMuString.h"
+#include "MuPlatform.h"
 #include "StringState.h"
-#include "platform/MuPlatform.h"
 
 int CMuString::LoadStringW(int nID) {
     if (!EnsureBuffer()) {

@@ -6,8 +6,8 @@
 #include <string.h>
 
 #include "CMuString.h"
+#include "MuPlatform.h"
 #include "TextScan.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

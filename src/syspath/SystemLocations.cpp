@@ -3,9 +3,9 @@
 // units, lets the system write there, and recounts the length:
 //   GetWindowsDirectoryW => C:\Windows (length 10), 1.
 #include "CMuSysPathString.h"
+#include "MuPlatform.h"
 #include "SysPathFill.h"
 #include "TextScan.h"
-#include "platform/MuPlatform.h"
 
 using MuSysPath::kPathRoom;
 

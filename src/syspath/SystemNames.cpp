@@ -6,8 +6,8 @@
 #include <limits.h>
 
 #include "CMuSysPathString.h"
+#include "MuPlatform.h"
 #include "SysPathFill.h"
-#include "platform/MuPlatform.h"
 
 using MuSysPath::kComputerNameRoom;
 

@@ -4,7 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 #include "resources/StringTableImage.h"
 
 namespace MuPlatform {

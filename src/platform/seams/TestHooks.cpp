@@ -1,9 +1,9 @@
-// Exported by the test build of the library only (MuString64dTesting): the
-// switch of the heap fault injector, the count of requests and of live
+// Exported by the test flavour of the library only (MuString64dTesting):
+// the switch of the heap fault injector, the count of requests and of live
 // blocks, the ANSI code page in use, and the switch that replaces the system
 // services of this thread (SystemServices.h). The heap's hooks do not
 // disturb the calling thread's last-error code, which a test reads around
-// them. The test build also takes its level of scans from the environment.
+// them. The test flavour also takes its level of scans from the environment.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -12,14 +12,14 @@
 #include "KeepLastError.h"
 #include "MuPlatform.h"
 #include "ScanKernels.h"
-#include "SystemServices.h"
+#include "ServiceOverrides.h"
 
 using MuPlatform::KeepLastError;
 
 namespace {
 
 // MUSTRING_TEST_SCAN_LEVEL (plain, sse2, avx2 or avx512) makes a program
-// that uses the test build scan at that level instead of the processor's
+// that uses the test flavour scan at that level instead of the processor's
 // widest, so that a suite runs at each level. A level that the processor
 // lacks leaves the widest in use and says so on standard error, which CTest
 // reads as a skip.

@@ -29,8 +29,10 @@ MU_SYSTEM_SERVICE(DWORD, GetModuleFileNameW, (ModuleHandle hModule, unsigned sho
 // The Windows, system and 32-bit system directories: the length written
 // with its terminator, or, when uSize is too small, the size needed
 // (terminator included) with nothing written.
-MU_SYSTEM_SERVICE(unsigned, GetWindowsDirectoryW, (unsigned short *pszBuffer, unsigned uSize), (pszBuffer, uSize))
-MU_SYSTEM_SERVICE(unsigned, GetSystemDirectoryW, (unsigned short *pszBuffer, unsigned uSize), (pszBuffer, uSize))
+MU_SYSTEM_SERVICE(unsigned, GetWindowsDirectoryW, (unsigned short *pszBuffer, unsigned uSize),
+                  (pszBuffer, uSize))
+MU_SYSTEM_SERVICE(unsigned, GetSystemDirectoryW, (unsigned short *pszBuffer, unsigned uSize),
+                  (pszBuffer, uSize))
 MU_SYSTEM_SERVICE(unsigned, GetSystemWow64DirectoryW, (unsigned short *pszBuffer, unsigned uSize),
                   (pszBuffer, uSize))
 
@@ -49,7 +51,8 @@ MU_SYSTEM_SERVICE(HRESULT, SHGetFolderPathW,
 // included), last-error 111 (GetComputerNameW), 234 (GetComputerNameExW)
 // or 122 (GetUserNameW). An unknown name format: FALSE with 87.
 MU_SYSTEM_SERVICE(BOOL, GetComputerNameW, (unsigned short *pszBuffer, DWORD *pnSize), (pszBuffer, pnSize))
-MU_SYSTEM_SERVICE(BOOL, GetComputerNameExW, (COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize),
+MU_SYSTEM_SERVICE(BOOL, GetComputerNameExW,
+                  (COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize),
                   (NameType, pszBuffer, pnSize))
 MU_SYSTEM_SERVICE(BOOL, GetUserNameW, (unsigned short *pszBuffer, DWORD *pcbBuffer), (pszBuffer, pcbBuffer))
 

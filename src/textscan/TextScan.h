@@ -21,9 +21,9 @@
 #include <stdint.h>
 #include <string.h>
 
-namespace MuText {
+#include "TextUnit.h"
 
-typedef unsigned short Unit;
+namespace MuText {
 
 const size_t npos = static_cast<size_t>(-1);
 

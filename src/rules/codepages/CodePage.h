@@ -8,9 +8,11 @@
 
 #include <stddef.h>
 
+#include "TextUnit.h"
+
 namespace MuCodePage {
 
-typedef unsigned short Unit;
+using MuText::Unit;
 
 // A table entry for a byte or byte pair that the page leaves undefined
 // (U+FFFF is a noncharacter that no code page maps).

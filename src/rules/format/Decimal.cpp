@@ -10,6 +10,8 @@
 #include <math.h>
 #include <string.h>
 
+#include "PowersOfTen.h"
+
 namespace MuFormat {
 
 namespace {
@@ -68,7 +70,7 @@ void StoreU128(ScaledDigits &digits, U128 uValue) {
     char achBuffer[40];
     char *pEnd = achBuffer + sizeof(achBuffer);
     // Split off 19 digits at a time so that most of the work is 64-bit.
-    const uint64_t kTen19 = 10000000000000000000ull;
+    const uint64_t kTen19 = kPowersOf10[19];
     while (uValue >> 64) {
         pEnd = Store64(static_cast<uint64_t>(uValue % kTen19), pEnd, 19);
         uValue /= kTen19;
@@ -78,28 +80,8 @@ void StoreU128(ScaledDigits &digits, U128 uValue) {
 }
 
 U128 Pow10(int n) {
-    static const uint64_t kPowers[] = {1ull,
-                                       10ull,
-                                       100ull,
-                                       1000ull,
-                                       10000ull,
-                                       100000ull,
-                                       1000000ull,
-                                       10000000ull,
-                                       100000000ull,
-                                       1000000000ull,
-                                       10000000000ull,
-                                       100000000000ull,
-                                       1000000000000ull,
-                                       10000000000000ull,
-                                       100000000000000ull,
-                                       1000000000000000ull,
-                                       10000000000000000ull,
-                                       100000000000000000ull,
-                                       1000000000000000000ull,
-                                       10000000000000000000ull};
-    if (n < 20) return kPowers[n];
-    U128 u = kPowers[19];
+    if (n < 20) return kPowersOf10[n];
+    U128 u = kPowersOf10[19];
     for (n -= 19; n; --n) u *= 10;
     return u;
 }

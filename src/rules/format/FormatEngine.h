@@ -12,9 +12,11 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "TextUnit.h"
+
 namespace MuFormat {
 
-typedef unsigned short Unit;
+using MuText::Unit;
 
 // An invalid or incomplete directive, an unknown type, %n, a null format, or
 // narrow text that the locale cannot convert: the runtime's invalid-parameter

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "FormatEngine.h"
+#include "PowersOfTen.h"
 
 namespace MuFormat {
 
@@ -25,27 +26,6 @@ struct Pairs {
     }
 };
 inline constexpr Pairs kPairs;
-
-inline constexpr uint64_t kPowersOf10[20] = {1ull,
-                                             10ull,
-                                             100ull,
-                                             1000ull,
-                                             10000ull,
-                                             100000ull,
-                                             1000000ull,
-                                             10000000ull,
-                                             100000000ull,
-                                             1000000000ull,
-                                             10000000000ull,
-                                             100000000000ull,
-                                             1000000000000ull,
-                                             10000000000000ull,
-                                             100000000000000ull,
-                                             1000000000000000ull,
-                                             10000000000000000ull,
-                                             100000000000000000ull,
-                                             1000000000000000000ull,
-                                             10000000000000000000ull};
 
 inline void PutPair(Unit *p, uint32_t uValue) { memcpy(p, kPairs.awUnits + 2 * uValue, 2 * sizeof(Unit)); }
 
@@ -64,8 +44,7 @@ inline void PutFour(Unit *p, uint32_t uValue) {
 inline size_t DecimalLength(uint64_t ullValue) {
     const int nBits = 64 - __builtin_clzll(ullValue | 1);
     const int nGuess = (nBits * 1233) >> 12;
-    return static_cast<size_t>(nGuess) + (ullValue >= UnitDigits::kPowersOf10[nGuess] ? 1 : 0) +
-           (ullValue ? 0 : 1);
+    return static_cast<size_t>(nGuess) + (ullValue >= kPowersOf10[nGuess] ? 1 : 0) + (ullValue ? 0 : 1);
 }
 
 // The digits of a value below 10^cDigits, exactly cDigits of them (leading

@@ -1,4 +1,4 @@
-// Stand-in for PathCanonicalizeW: removes the . and .. components of a path
+// The rule of PathCanonicalizeW: removes the . and .. components of a path
 // the way the shell does, text only (nothing is looked up on a disk). The
 // last-error code is set only for a null argument (87).
 #include "ShellPathRules.h"

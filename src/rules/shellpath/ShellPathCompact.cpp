@@ -1,4 +1,4 @@
-// Stand-ins for PathCompactPathW and PathCompactPathExW: a path shortened
+// The rules of PathCompactPathW and PathCompactPathExW: a path shortened
 // with an ellipsis, keeping its file name whole as long as it can.
 //
 // PathCompactPathW measures in pixels with a fixed metric, whatever the

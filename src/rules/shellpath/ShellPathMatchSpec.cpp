@@ -1,4 +1,4 @@
-// Stand-in for PathMatchSpecW: MS-DOS wildcards (* any run, ? one unit),
+// The rule of PathMatchSpecW: MS-DOS wildcards (* any run, ? one unit),
 // without case, against the whole text given; several patterns separated by
 // semicolons. The last-error code is left alone.
 #include "ShellPathRules.h"

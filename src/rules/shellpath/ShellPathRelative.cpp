@@ -1,4 +1,4 @@
-// Stand-ins for PathRelativePathToW and PathIsPrefixW: paths compared as
+// The rules of PathRelativePathToW and PathIsPrefixW: paths compared as
 // text, component by component, without case. The last-error code is left alone.
 #include <string.h>
 

@@ -1,4 +1,4 @@
-// Stand-ins for the shell's root and UNC tests: PathIsRootW, PathStripToRootW,
+// The rules of the shell's root and UNC tests: PathIsRootW, PathStripToRootW,
 // PathSkipRootW, PathIsUNCW, PathIsUNCServerW, PathIsUNCServerShareW,
 // PathIsRelativeW and PathIsSameRootW. Pure text; the last-error code is left alone.
 #include "ShellPathRules.h"

@@ -1,8 +1,10 @@
 // The shell's path text rules as pure functions: what shlwapi's functions of
 // the same names answer, computed from the text alone. Nothing here touches
-// the file system, the environment or the last-error code, so the rules
-// build and run on every host: the POSIX boundary forwards to them, and the
-// Windows build runs them beside the real services to compare.
+// the file system or the environment, so the rules build and run on every
+// host: the POSIX boundary forwards to them, and the Windows build runs them
+// beside the real services to compare. The last-error code is set only
+// where the shell's function sets it itself: PathCanonicalizeW's null
+// argument (87); every other rule leaves it alone.
 #ifndef MU_SHELL_PATH_RULES_H
 #define MU_SHELL_PATH_RULES_H
 

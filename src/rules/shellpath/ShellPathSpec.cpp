@@ -1,4 +1,4 @@
-// Stand-ins for the shell functions on a path's file specification and its
+// The rules of the shell functions on a path's file specification and its
 // quoting: PathQuoteSpacesW, PathUnquoteSpacesW, PathStripPathW,
 // PathIsFileSpecW, PathIsLFNFileSpecW. Pure text; the last-error code is left alone.
 #include <string.h>

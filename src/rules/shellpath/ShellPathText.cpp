@@ -1,4 +1,4 @@
-// Text rules shared by the shell path stand-ins (see ShellPathText.h).
+// Text rules shared by the shell path rules (see ShellPathText.h).
 #include "ShellPathText.h"
 
 namespace MuShellText {

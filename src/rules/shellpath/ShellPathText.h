@@ -1,4 +1,4 @@
-// Text rules shared by the stand-ins for the shell path functions.
+// Text rules shared by the rules of the shell path functions.
 //
 // Pure functions over zero-terminated 16-bit text that several shell path
 // functions are built from, with the quirks those functions show on Windows.
@@ -7,9 +7,11 @@
 
 #include <stddef.h>
 
+#include "TextUnit.h"
+
 namespace MuShellText {
 
-typedef unsigned short Unit;
+using MuText::Unit;
 
 const Unit kBackslash = '\\';
 

@@ -1,4 +1,4 @@
-// Stand-in for PathIsURLW: a scheme of two or more letters, digits, +, - or
+// The rule of PathIsURLW: a scheme of two or more letters, digits, +, - or
 // . followed by a colon; whatever follows is not examined (http:, mailto:a,
 // xyz://a are URLs; C:\a, x:a and a_b:x are not). The last-error code is left alone.
 #include "ShellPathRules.h"

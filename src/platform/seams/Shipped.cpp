@@ -2,8 +2,6 @@
 // narrow buffer and every system service go straight to this system's.
 // The test flavour links its own forms instead (HeapFaults.cpp,
 // ServiceOverrides.cpp).
-#include <new>
-
 #include "KeepLastError.h"
 #include "SystemServices.h"
 

@@ -5,10 +5,10 @@
 #include <string.h>
 
 #include "CMuPathString.h"
-#include "string/Edit.h"
-#include "string/OwnText.h"
-#include "string/StringState.h"
-#include "string/TextScan.h"
+#include "Edit.h"
+#include "OwnText.h"
+#include "StringState.h"
+#include "TextScan.h"
 
 namespace {
 const unsigned short kBackslash = '\\';

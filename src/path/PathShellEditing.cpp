@@ -6,10 +6,10 @@
 #include <string.h>
 
 #include "CMuPathString.h"
-#include "platform/MuPlatform.h"
-#include "string/Invariants.h"
-#include "string/StringState.h"
-#include "string/TextScan.h"
+#include "Invariants.h"
+#include "MuPlatform.h"
+#include "StringState.h"
+#include "TextScan.h"
 
 using MuPlatform::kMaxPath;
 

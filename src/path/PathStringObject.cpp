@@ -1,7 +1,7 @@
 // The path string object: construction and assignment, all forwarded to
 // CMuString (the class adds no data).
 #include "CMuPathString.h"
-#include "string/Invariants.h"
+#include "Invariants.h"
 
 CMuPathString::CMuPathString() : CMuString() {}
 

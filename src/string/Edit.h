@@ -14,9 +14,9 @@
 
 #include "CMuString.h"
 #include "Invariants.h"
+#include "MuPlatform.h"
 #include "StringState.h"
 #include "TextScan.h"
-#include "platform/MuPlatform.h"
 
 namespace MuString {
 

@@ -15,8 +15,8 @@
 
 #include "CMuString.h"
 #include "Edit.h"
+#include "MuPlatform.h"
 #include "StringState.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "CMuString.h"
 #include "Invariants.h"
+#include "MuPlatform.h"
 #include "StringState.h"
-#include "platform/MuPlatform.h"
 
 int CMuString::LoadStringW(int nID) {
     const MuString::Checked check(*this);

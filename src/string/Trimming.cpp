@@ -7,8 +7,8 @@
 
 #include "CMuString.h"
 #include "Invariants.h"
+#include "MuPlatform.h"
 #include "TextScan.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The system path string object: construction and assignment, forwarded to
 // CMuPathString (the class adds no data).
 #include "CMuSysPathString.h"
-#include "string/Invariants.h"
+#include "Invariants.h"
 
 CMuSysPathString::CMuSysPathString() : CMuPathString() {}
 

@@ -3,10 +3,10 @@
 // units, lets the system write there, and recounts the length:
 //   GetWindowsDirectoryW => C:\Windows (length 10), 1.
 #include "CMuSysPathString.h"
+#include "Invariants.h"
+#include "MuPlatform.h"
 #include "SysPathFill.h"
-#include "platform/MuPlatform.h"
-#include "string/Invariants.h"
-#include "string/TextScan.h"
+#include "TextScan.h"
 
 using MuSysPath::kPathRoom;
 

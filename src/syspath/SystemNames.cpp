@@ -6,9 +6,9 @@
 #include <limits.h>
 
 #include "CMuSysPathString.h"
+#include "Invariants.h"
+#include "MuPlatform.h"
 #include "SysPathFill.h"
-#include "platform/MuPlatform.h"
-#include "string/Invariants.h"
 
 using MuSysPath::kComputerNameRoom;
 

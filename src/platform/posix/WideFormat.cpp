@@ -6,7 +6,7 @@
 #include <string.h>
 #include <wchar.h>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 #include "format/FormatEngine.h"
 
 namespace MuPlatform {

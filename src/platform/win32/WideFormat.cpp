@@ -7,7 +7,7 @@
 #include <errno.h>
 #include <stdint.h>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 #include "format/FormatEngine.h"
 
 namespace MuPlatform {

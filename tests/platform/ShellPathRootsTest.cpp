@@ -166,13 +166,17 @@ TEST(PathIsUNCW, Table) {
         {u"\\\\server\\share", true},
         {u"\\\\server", true},
         {u"\\\\", true},
-        {u"\\\\?", true},
+        {u"\\\\?", false},  // no server: \\? starts no UNC path (see PathIsUNCServerW)
+        {u"\\\\.\\", true},
         {u"\\\\.\\C:\\", true},
         {u"\\\\?\\UNC\\server\\share", true},
         {u"\\\\?\\unc\\server\\share", true},
         {u"\\\\?\\uNc\\server", true},
         {u"\\\\?\\C:\\path1", false},
+        {u"\\\\?\\C:", false},
         {u"\\\\?\\", false},
+        {u"\\\\?\\UNC", false},  // UNC\ with its backslash
+        {u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\", false},
         {u"C:\\", false},
         {u"\\dir", false},
         {u"//server/share", false},

@@ -155,9 +155,9 @@ int main(int argc, char **argv) {
         "seed %llu: %llu paths and %zu of the tables, %llu code-page bytes, %llu directives and the format "
         "tables\n",
         ullSeed, cPaths, tablePaths.size(), cbBytes, cDirectives);
-    // The paths come last: some of wine's shell functions write past the
-    // text they are given (the list's Canonicalize rows), and what they
-    // damage must not be what a later area compares.
+    // The paths come last: some of wine's shell functions read past the
+    // texts they are given (ShellPathCheck.cpp pads them), and should one of
+    // them still damage something, it must not be what a later area compares.
     CheckFormatTables(report);
     CheckFormats(report, random, cDirectives);
     CheckWhiteSpace(report);

@@ -1,15 +1,14 @@
 # The one place where the build looks at the system it targets. Everything
 # that differs between Windows and the POSIX systems is decided here and
 # handed on: the platform's name, which is also the folder of its sources
-# (src/platform/<name>, tests/support/<name>, tools/mupath/<name>), the
-# source lists of src/platform/<name>/Sources.cmake, and the switches and
-# flags below, named for what they give. The other CMake files read these
+# (src/platform/<name>, which lists its own files, tests/support/<name>,
+# tools/mupath/<name>), and the switches and flags below, named for what
+# they give. The other CMake files read these
 # and never ask which system this is, so a new platform is one more branch
 # here and one more folder of sources.
 #
 #   MU_PLATFORM                win32 or posix
 #   MU_SYSTEM_LIBS             what the boundary's system services link
-#   MU_SHELL_PATH_LIBS         what the shell path functions link
 #   MU_CONSOLE_LIBS            what mupath's console (its arguments) links
 #   MU_HAS_RESOURCE_COMPILER   string tables go through the RC language;
 #                              otherwise mustring-rc is built for them
@@ -30,6 +29,9 @@
 #                              the library's own calls and thread-local
 #                              values bound within it
 #   MU_INLINE_EXPORT_OPTIONS   for the file whose inline members are exported
+#   MU_EXPORT_ALL_OPTIONS      how the test flavour exports every symbol of
+#                              its layers (on POSIX they are visible already
+#                              and nothing limits its exports)
 #   MU_PEER_BENCHMARKS         the peer string classes (Qt 5, ICU) can be
 #                              looked for
 if(WIN32)
@@ -42,7 +44,6 @@ if(WIN32)
     set(MU_HAS_16BIT_WCHAR ON)
     # The Windows services behind the platform boundary.
     set(MU_SYSTEM_LIBS shlwapi shell32 user32 advapi32)
-    set(MU_SHELL_PATH_LIBS ${MU_SYSTEM_LIBS})
     # CommandLineToArgvW: the arguments as UTF-16.
     set(MU_CONSOLE_LIBS shell32)
     # MuString64d.dll and CMuError64.dll, as the framework's modules load them.
@@ -57,6 +58,10 @@ if(WIN32)
     # Keeps the members that CMuString.h defines inline in the DLL's export
     # table (the project hides inline members everywhere else).
     set(MU_INLINE_EXPORT_OPTIONS -fkeep-inline-dllexport)
+    # A DLL exports only what is marked for export: the test flavour exports
+    # every symbol of the library's own objects too, and none of the
+    # run-time libraries that -static links into it.
+    set(MU_EXPORT_ALL_OPTIONS -Wl,--export-all-symbols -Wl,--exclude-libs,ALL)
     set(MU_PEER_BENCHMARKS OFF)
 else()
     set(MU_PLATFORM posix)
@@ -67,8 +72,6 @@ else()
     set(MU_HAS_16BIT_WCHAR OFF)
     # dlopen/dlsym find the executable's string tables and libX11.
     set(MU_SYSTEM_LIBS ${CMAKE_DL_LIBS})
-    # The shell path stand-ins are the library's own code.
-    set(MU_SHELL_PATH_LIBS "")
     set(MU_CONSOLE_LIBS "")
     set(MU_BARE_MODULE_NAMES OFF)
     # libMuString64d.so.0: programs record the interface version they need.
@@ -87,6 +90,7 @@ else()
         set(MU_LIBRARY_LINK_OPTIONS -Wl,-Bsymbolic-functions)
     endif()
     set(MU_INLINE_EXPORT_OPTIONS "")
+    set(MU_EXPORT_ALL_OPTIONS "")
     # Debian ships Qt 5 and ICU; other systems' packages are not tried.
     if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
         set(MU_PEER_BENCHMARKS ON)
@@ -94,6 +98,3 @@ else()
         set(MU_PEER_BENCHMARKS OFF)
     endif()
 endif()
-
-# The platform's sources, by part of the library (MU_PLATFORM_*_SOURCES).
-include(${PROJECT_SOURCE_DIR}/src/platform/${MU_PLATFORM}/Sources.cmake)

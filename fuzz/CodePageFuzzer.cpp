@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "platform/MuPlatform.h"
+#include "MuPlatform.h"
 
 namespace {
 

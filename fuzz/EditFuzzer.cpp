@@ -8,9 +8,10 @@
 // Input: the initial text, the separator, then operations. An operation is
 // a byte (bit 7: the heap fails at one of its allocations, picked by the
 // next byte) and its operands: positions (a byte; 0xF0 and above count back
-// from the length, past it included), characters (a byte, or 0xFE and a
-// unit), and texts (a kind byte, then: a null pointer, the string's own
-// text from a position, or a text up to the separator).
+// from the length, past it included; 0xE0 to 0xEF values near 2^31 and
+// 2^32), characters (a byte, or 0xFE and a unit), and texts (a kind byte,
+// then: a null pointer, the string's own text from a position of two
+// bytes, or a text up to the separator).
 #include <CMuString.h>
 
 #include <algorithm>
@@ -63,6 +64,7 @@ public:
     DWORD Position(size_t cLength) {
         const uint8_t b = m_input.Byte();
         if (b >= 0xF0) return static_cast<DWORD>(cLength + (b - 0xF0)) - 8;  // around the end
+        if (b >= 0xE0) return MuFuzz::EdgeValue(b);                          // where 32 bits wrap
         return b;
     }
     unsigned short Char() {
@@ -76,8 +78,9 @@ public:
             operand.bNull = true;
         } else if (bKind % 16 == 1) {
             operand.bOwn = true;
-            // The whole text, or a part, but never past the terminator.
-            operand.dwOwnOffset = static_cast<DWORD>(m_input.Byte() % (m.size() + 1));
+            // The whole text, or a part from any unit, but never past the
+            // terminator.
+            operand.dwOwnOffset = static_cast<DWORD>(m_input.Unit() % (m.size() + 1));
             operand.text = UpToZero(m.substr(operand.dwOwnOffset));
         } else {
             operand.text = UpToZero(m_input.Text());
@@ -399,7 +402,8 @@ void RunProgram(MuFuzz::Input &input) {
             case 12: {
                 pszName = "GetToken(number)";
                 const TextOperand set = program.Text(m);
-                const DWORD dwNumber = input.Byte() % 8;
+                const uint8_t bNumber = input.Byte();
+                const DWORD dwNumber = bNumber >= 0xF0 ? MuFuzz::EdgeValue(bNumber) : bNumber % 8;
                 const unsigned long ul = arm();
                 nResult = s.GetToken(set.Pointer(s), token, dwNumber);
                 dwError = disarm(ul);

@@ -11,7 +11,9 @@
 // rejects: the library rejects the format there, before it reads a value
 // beyond the ones given. Widths and precisions beyond kMaxField are not
 // fed (the output would only be long), except a '*' width of INT_MIN, which
-// asks for 2^31 units and must fail without allocating.
+// asks for 2^31 units and must fail without allocating; most '*' fields stay
+// below kShortField. A text may also be the target string's own, from any
+// unit: the call must give what a copy of that text gives.
 //
 // Checked: the result and last-error (1 and 0, or 0 with 87 or 14), the
 // invariants, an object unchanged by a failure, Format into a fresh string
@@ -38,7 +40,8 @@ namespace {
 using MuFuzz::Text;
 using MuFuzz::W;
 
-const int kMaxField = 4096;
+const int kMaxField = 70000;
+const int kShortField = 4096;
 // Values per format: each call below is instantiated for every sequence of
 // value types up to this length.
 const size_t kMaxValues = 5;
@@ -76,18 +79,39 @@ struct Texts {
 int32_t FieldArgument(MuFuzz::Input &pool) {
     const int32_t n = static_cast<int32_t>(pool.Int32());
     if (n == INT_MIN) return n;
-    return n % (kMaxField + 1);
+    return n % ((n & 0x40000000) ? kMaxField + 1 : kShortField + 1);
 }
 
-// Text from the pool: a length byte (255: a null pointer), then that many
-// units or bytes. Zero units and bytes end the text where they fall; every
-// text ends in four zero bytes, so that it reads as zero-terminated in
-// either width.
-const void *TextArgument(MuFuzz::Input &pool, bool bWide, Texts &texts, size_t *pcBytes) {
+// A text of the string that is formatted into, from a unit of it: stands
+// for the pointer until the call, which resolves it against the string
+// that owns the text (the target itself, or a string of the same text).
+char g_ownMarks[0x10000];
+const void *OwnMark(uint16_t uOffset) { return g_ownMarks + uOffset; }
+const void *Resolve(const void *p, const CMuString &owner) {
+    const char *pMark = static_cast<const char *>(p);
+    if (pMark < g_ownMarks || pMark >= g_ownMarks + sizeof g_ownMarks) return p;
+    const size_t nOffset = static_cast<size_t>(pMark - g_ownMarks) % (owner.GetLength() + 1);
+    return static_cast<const unsigned short *>(owner) + nOffset;
+}
+template <typename T>
+T Resolve(T value, const CMuString &) {
+    return value;
+}
+
+// Text from the pool: a length byte (255: a null pointer; 254, where an
+// own text may stand: the target's own text from the unit that two bytes
+// give), then that many units or bytes. Zero units and bytes end the text
+// where they fall; every text ends in four zero bytes, so that it reads as
+// zero-terminated in either width.
+const void *TextArgument(MuFuzz::Input &pool, bool bWide, bool bOwnAllowed, Texts &texts, size_t *pcBytes) {
     const uint8_t cUnits = pool.Byte();
     if (cUnits == 255) {
         *pcBytes = 0;
         return nullptr;
+    }
+    if (cUnits == 254 && bOwnAllowed) {
+        *pcBytes = 0;
+        return OwnMark(pool.Unit());
     }
     if (bWide) {
         std::u16string text;
@@ -159,12 +183,12 @@ bool ValuesOf(const MuFormat::Directive &directive, MuFuzz::Input &pool, Texts &
         case u's':
         case u'S': {
             size_t cBytes = 0;
-            value.p = TextArgument(pool, MuFormat::IsWideText(directive), texts, &cBytes);
+            value.p = TextArgument(pool, MuFormat::IsWideText(directive), true, texts, &cBytes);
             break;
         }
         case u'Z': {
             size_t cBytes = 0;
-            const void *pText = TextArgument(pool, MuFormat::IsWideText(directive), texts, &cBytes);
+            const void *pText = TextArgument(pool, MuFormat::IsWideText(directive), false, texts, &cBytes);
             const uint8_t bShape = pool.Byte();
             if (bShape == 255) {
                 value.p = nullptr;  // a null counted string
@@ -244,12 +268,14 @@ bool WineCrashesOn(const std::u16string &format, const std::vector<Value> &value
     return MuDifferential::FindKnown(list, "Format", key, "", nullptr, true) != nullptr;
 }
 
-typedef std::function<int(CMuString &str, bool bAppend)> Caller;
+// The call on str, its own texts taken from owner.
+typedef std::function<int(CMuString &str, bool bAppend, const CMuString &owner)> Caller;
 
 template <typename... Ts>
 Caller MakeCaller(const unsigned short *pszFormat, Ts... values) {
-    return [=](CMuString &str, bool bAppend) {
-        return bAppend ? str.AppendFormat(pszFormat, values...) : str.Format(pszFormat, values...);
+    return [=](CMuString &str, bool bAppend, const CMuString &owner) {
+        return bAppend ? str.AppendFormat(pszFormat, Resolve(values, owner)...)
+                       : str.Format(pszFormat, Resolve(values, owner)...);
     };
 }
 
@@ -274,11 +300,15 @@ Caller Bind(const unsigned short *pszFormat, const std::vector<Value> &values, s
     abort();
 }
 
+// The target's own texts, as the owner of the texts of every other call.
+std::u16string OwnerText(size_t cPrefix) { return std::u16string(cPrefix, u'p') + u"0123456789"; }
+
 void Check(const Caller &call, size_t cPrefix) {
+    const CMuString strOwner(W(OwnerText(cPrefix)));
     // Into a fresh string.
     CMuString strFresh;
     SetLastError(kUntouched);
-    const int nResult = call(strFresh, false);
+    const int nResult = call(strFresh, false, strOwner);
     const DWORD dwError = GetLastError();
     FUZZ_INVARIANTS(strFresh);
     const std::u16string output = Text(strFresh);
@@ -295,7 +325,7 @@ void Check(const Caller &call, size_t cPrefix) {
     CMuString strGrown(W(std::u16string(output.size() + 40, u'o')));
     const std::u16string old = Text(strGrown);
     SetLastError(kUntouched);
-    FUZZ_CHECK(call(strGrown, false) == nResult, "Format into a grown string");
+    FUZZ_CHECK(call(strGrown, false, strOwner) == nResult, "Format into a grown string");
     FUZZ_CHECK(GetLastError() == dwError, "last-error into a grown string");
     FUZZ_INVARIANTS(strGrown);
     FUZZ_CHECK(Text(strGrown) == (nResult ? output : old), MuFuzz::Escape(Text(strGrown)));
@@ -304,7 +334,7 @@ void Check(const Caller &call, size_t cPrefix) {
     const std::u16string prefix(cPrefix, u'p');
     CMuString strAppend(W(prefix));
     SetLastError(kUntouched);
-    FUZZ_CHECK(call(strAppend, true) == nResult, "AppendFormat");
+    FUZZ_CHECK(call(strAppend, true, strOwner) == nResult, "AppendFormat");
     FUZZ_CHECK(GetLastError() == dwError, "last-error of AppendFormat");
     FUZZ_INVARIANTS(strAppend);
     FUZZ_CHECK(Text(strAppend) == (nResult ? prefix + output : prefix), MuFuzz::Escape(Text(strAppend)));
@@ -314,7 +344,7 @@ void Check(const Caller &call, size_t cPrefix) {
     const unsigned long ulStart = MuTestAllocationRequests();
     SetLastError(kUntouched);
     MuTestFailAllocation(1);
-    const int nFailing = call(strFailing, false);
+    const int nFailing = call(strFailing, false, strOwner);
     const DWORD dwFailing = GetLastError();
     MuTestFailAllocation(0);
     FUZZ_INVARIANTS(strFailing);
@@ -324,6 +354,25 @@ void Check(const Caller &call, size_t cPrefix) {
     } else {
         FUZZ_CHECK(nFailing == nResult && dwFailing == dwError, "without growth");
         FUZZ_CHECK(Text(strFailing) == (nResult ? output : u"f"), MuFuzz::Escape(Text(strFailing)));
+    }
+
+    // Texts of the target's own: what the same texts of another string
+    // give, replaced or appended to, with the result, the last-error code
+    // and the capacity.
+    for (int bAppend = 0; bAppend < 2; ++bAppend) {
+        CMuString strOwn(W(OwnerText(cPrefix)));
+        CMuString strTwin(W(OwnerText(cPrefix)));
+        SetLastError(kUntouched);
+        const int nOwn = call(strOwn, bAppend, strOwn);
+        const DWORD dwOwn = GetLastError();
+        SetLastError(kUntouched);
+        const int nTwin = call(strTwin, bAppend, strOwner);
+        FUZZ_INVARIANTS(strOwn);
+        FUZZ_CHECK(nOwn == nTwin && dwOwn == GetLastError(),
+                   bAppend ? "AppendFormat of its own text" : "Format of its own text");
+        FUZZ_CHECK(Text(strOwn) == Text(strTwin) &&
+                       MuFuzz::FieldsOf(strOwn).dwCapacity == MuFuzz::FieldsOf(strTwin).dwCapacity,
+                   MuFuzz::Escape(Text(strOwn)) + " instead of " + MuFuzz::Escape(Text(strTwin)));
     }
 }
 

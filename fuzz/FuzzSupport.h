@@ -45,6 +45,13 @@ private:
     const uint8_t *m_pEnd;
 };
 
+// Values where 32-bit arithmetic breaks: near 2^31 (the largest capacity),
+// near 2^32 (a start plus one of them wraps), and the 16-bit edges.
+const DWORD kEdgeValues[16] = {0x7FFFFFFEu, 0x7FFFFFFFu, 0x80000000u, 0x80000001u, 0x80000002u, 0xBFFFFFFFu,
+                               0xFFFFFFF0u, 0xFFFFFFF8u, 0xFFFFFFFCu, 0xFFFFFFFDu, 0xFFFFFFFEu, 0xFFFFFFFFu,
+                               0x3FFFFFFFu, 0x40000000u, 0x0000FFFFu, 0x00010000u};
+inline DWORD EdgeValue(uint8_t b) { return kEdgeValues[b % 16]; }
+
 // The fields, the text and the invariants, as the tests read them.
 using ::Escape;
 using ::FieldsOf;

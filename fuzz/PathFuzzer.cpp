@@ -2,9 +2,12 @@
 //
 // Input: a fault byte, the path as text, the separator, an argument text
 // (extension, component, prefix, wildcard pattern, other path), the separator,
-// then numbers (widths and maximum lengths). Every operation runs on its own
-// copy of the path; the fault byte picks one of them, and which of its
-// allocations fails.
+// then numbers (widths and maximum lengths; their top values stand for values
+// near 2^31 and 2^32), then where the argument comes from (two bytes: 0 for
+// the argument text, else the path's own text from the unit they give).
+// Every operation runs on its own copy of the path; the fault byte picks one
+// of them, and which of its allocations fails. An operation given its own
+// text runs again on a twin given a copy of that text: the two must agree.
 //
 // Checked: the invariants after every operation, also on the results that
 // come back by value; the length recounted where the shell rewrote the text;
@@ -32,7 +35,18 @@ struct Arguments {
     std::u16string argument;
     unsigned uNumber1;
     unsigned uNumber2;
+    // 0: the argument text; n: the path's own text from unit n - 1.
+    unsigned uOwn;
+    const unsigned short *Text(const CMuPathString &path) const {
+        if (!uOwn) return W(argument);
+        return static_cast<const unsigned short *>(path) + (uOwn - 1) % (path.GetLength() + 1);
+    }
 };
+
+// Widths and lengths: mostly small, the top ones at the 32-bit edges.
+unsigned Number(unsigned uValue, unsigned uModulus) {
+    return uValue >= 0xFFFFFF00u ? MuFuzz::EdgeValue(static_cast<uint8_t>(uValue)) : uValue % uModulus;
+}
 
 // An operation: what it does to the path, and whether it must leave the
 // path as it was (tests and decompositions).
@@ -64,7 +78,7 @@ const std::vector<Operation> &Operations() {
              if (EndsWith(before, u'\\'))
                  FUZZ_CHECK(Text(p) == before.substr(0, before.size() - 1), "one fewer");
          }},
-        {"AddExtension", false, [](CMuPathString &p, const Arguments &a) { p.AddExtension(W(a.argument)); }},
+        {"AddExtension", false, [](CMuPathString &p, const Arguments &a) { p.AddExtension(a.Text(p)); }},
         {"RemoveExtension", false,
          [](CMuPathString &p, const Arguments &) {
              // Up to the last dot, when no backslash follows it.
@@ -75,7 +89,7 @@ const std::vector<Operation> &Operations() {
              FUZZ_CHECK(Text(p) == (bExtension ? before.substr(0, nLast) : before), MuFuzz::Escape(Text(p)));
          }},
         {"RenameExtension", false,
-         [](CMuPathString &p, const Arguments &a) { p.RenameExtension(W(a.argument)); }},
+         [](CMuPathString &p, const Arguments &a) { p.RenameExtension(a.Text(p)); }},
         {"RemoveFileSpec", false,
          [](CMuPathString &p, const Arguments &) {
              // Up to the last backslash.
@@ -85,7 +99,7 @@ const std::vector<Operation> &Operations() {
              FUZZ_CHECK(Text(p) == (nLast != std::u16string::npos ? before.substr(0, nLast) : before),
                         MuFuzz::Escape(Text(p)));
          }},
-        {"Append", false, [](CMuPathString &p, const Arguments &a) { p.Append(W(a.argument)); }},
+        {"Append", false, [](CMuPathString &p, const Arguments &a) { p.Append(a.Text(p)); }},
         {"RemoveBlanks", false, [](CMuPathString &p, const Arguments &) { p.RemoveBlanks(); }},
         {"QuoteSpaces", false,
          [](CMuPathString &p, const Arguments &) {
@@ -103,12 +117,12 @@ const std::vector<Operation> &Operations() {
          }},
         {"CompactPath", false,
          [](CMuPathString &p, const Arguments &a) {
-             if (p.CompactPath(nullptr, a.uNumber1 % 2000)) CheckRecounted(p);
+             if (p.CompactPath(nullptr, Number(a.uNumber1, 2000))) CheckRecounted(p);
          }},
         {"CompactPathEx", false,
          [](CMuPathString &p, const Arguments &a) {
              const std::u16string before = Text(p);
-             const unsigned uMax = a.uNumber2 % 300;
+             const unsigned uMax = Number(a.uNumber2, 300);
              p.CompactPathEx(uMax);
              // Never longer than the path (the shell's answer may be: it
              // keeps the file name whole).
@@ -135,28 +149,28 @@ const std::vector<Operation> &Operations() {
         {"FindOnPath", true, [](CMuPathString &p, const Arguments &) { CheckPiece(p.FindOnPath()); }},
         {"RelativePathTo", true,
          [](CMuPathString &p, const Arguments &a) {
-             CheckPiece(p.RelativePathTo(p, a.uNumber1 & 1, W(a.argument), a.uNumber1 & 2));
+             CheckPiece(p.RelativePathTo(p, a.uNumber1 & 1, a.Text(p), a.uNumber1 & 2));
          }},
         {"tests", true,
          [](CMuPathString &p, const Arguments &a) {
              p.FileExists();
-             p.IsContentType(W(a.argument));
+             p.IsContentType(a.Text(p));
              p.IsDirectory();
              p.IsDirectoryEmpty();
              p.IsFileSpec();
              p.IsHTMLFile();
              p.IsLFNFileSpec();
              p.IsNetworkPath();
-             p.IsPrefix(W(a.argument));
+             p.IsPrefix(a.Text(p));
              p.IsRelative();
              p.IsRoot();
-             p.IsSameRoot(W(a.argument));
+             p.IsSameRoot(a.Text(p));
              p.IsSystemFolder();
              p.IsUNC();
              p.IsUNCServer();
              p.IsUNCServerShare();
              p.IsURL();
-             p.MatchSpec(W(a.argument));
+             p.MatchSpec(a.Text(p));
          }},
         {"copy and assignment", true,
          [](CMuPathString &p, const Arguments &) {
@@ -181,6 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t cData) {
     args.argument = input.Text();
     args.uNumber1 = input.Int32();
     args.uNumber2 = input.Int32();
+    args.uOwn = input.Unit();
 
     const std::vector<Operation> &operations = Operations();
     // Fault byte: 0 for none, else the operation (high bits) and which of
@@ -202,6 +217,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t cData) {
             MuTestFailAllocation(0);
             FUZZ_INVARIANTS(subject);
             if (operation.bKeepsPath) FUZZ_CHECK(Text(subject) == before, operation.pszName);
+            if (args.uOwn && i != iFaulty) {
+                CMuPathString original(W(path));
+                Arguments copied = args;
+                copied.argument = TextToZero(original).substr((args.uOwn - 1) % (original.GetLength() + 1));
+                copied.uOwn = 0;
+                CMuPathString twin(W(path));
+                SetLastError(kUntouched);
+                operation.run(twin, copied);
+                FUZZ_CHECK(Text(subject) == Text(twin) && GetLastError() == dwError &&
+                               MuFuzz::FieldsOf(subject).dwCapacity == MuFuzz::FieldsOf(twin).dwCapacity,
+                           std::string(operation.pszName) + " of its own text: " +
+                               MuFuzz::Escape(Text(subject)) + " instead of " + MuFuzz::Escape(Text(twin)));
+            }
             if (i == iFaulty && MuTestAllocationRequests() - ulStart >= ulFailing) {
                 // The failure was reached: the operations of the library
                 // report it (the tests' copies in the last row excepted).

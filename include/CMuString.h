@@ -59,11 +59,14 @@ inline size_t HashText(const unsigned short *pszText, bool bFoldCase) noexcept {
     }
 }
 
-/// The capacity that doubling from @p dwFrom gives for @p dwWanted units
-/// (at most 2^31, which every stored length leaves room for).
+/// The capacity that doubling from @p dwFrom (a capacity: 4, 8, 16, ...)
+/// gives for @p dwWanted units, or 0 when none does: a request above 2^31
+/// units, the largest capacity of the rule.
 inline DWORD CapacityFor(DWORD dwFrom, DWORD dwWanted) {
-    while (dwFrom < dwWanted) dwFrom *= 2;
-    return dwFrom;
+    if (dwWanted > 0x80000000u || !dwFrom) return 0;
+    unsigned long long ullCapacity = dwFrom;
+    while (ullCapacity < dwWanted) ullCapacity *= 2;
+    return static_cast<DWORD>(ullCapacity);
 }
 
 /// One text argument that a literal gives.
@@ -146,6 +149,12 @@ struct StringRecord {
 
 }  // namespace MuStringDetail
 
+namespace MuString {
+// The library's own edit step and debug checks, which keep the record.
+struct Edit;
+struct Invariants;
+}  // namespace MuString
+
 /// A growable, zero-terminated string of 16-bit code units (UTF-16, one unit
 /// a character: no surrogate or normalisation logic).
 ///
@@ -168,10 +177,10 @@ struct StringRecord {
 ///   string; until then, the others report 14 as above.
 /// - 87 (`ERROR_INVALID_PARAMETER`): a null pointer where one is needed.
 ///
-/// A text argument of `operator+=` must not point into this string's own
-/// buffer (the buffer may move while it grows); Insert() and Replace()
-/// accept one. Lengths, indexes and counts are code units, in 32-bit
-/// unsigned arithmetic.
+/// A text argument may point anywhere into this string's own buffer (`s +=
+/// s`, `s.Insert(s + 2, 0)`, `s.AppendFormat(u"%s", s)`): it is read as it
+/// was at the call, also when growing moves the buffer. Lengths, indexes and
+/// counts are code units, in 32-bit unsigned arithmetic.
 class MUSTRING_API CMuString {
 public:
     /// Empty string, capacity 4. Sets no last-error code. If the heap is
@@ -252,8 +261,7 @@ public:
     /// replace the text, AppendFormat() and AppendFormatV() append to it.
     /// 1 and last-error 0; 0 with the object unchanged and last-error 87
     /// (an invalid directive, `%n`, a null format, narrow text that does
-    /// not convert) or 14 (no room, or an output of 2^31 units or more). An
-    /// argument must not point into this string when the output is long.
+    /// not convert) or 14 (no room, or an output of 2^31 units or more).
     int Format(const unsigned short *pszFormat, ...);
     int FormatV(const unsigned short *pszFormat, va_list listArguments);
     int AppendFormat(const unsigned short *pszFormat, ...);
@@ -392,7 +400,7 @@ public:
     /// when the buffer cannot grow, the earlier occurrences replaced and the
     /// length right.
     ///
-    /// Both accept a text that lies inside this string.
+    /// Both accept a text that lies inside this string, as every member does.
     int Insert(unsigned short wChar, DWORD dwPosition);
     int Insert(const unsigned short *pszText, DWORD dwPosition);
     int Replace(unsigned short wOld, unsigned short wNew);
@@ -420,8 +428,7 @@ public:
 
     ///@{
     /// Appends: last-error 0, or 14 with the object unchanged. A null text
-    /// is ignored and leaves the last-error code as it was. The text must
-    /// not lie inside this string's buffer.
+    /// is ignored and leaves the last-error code as it was.
     CMuString &operator+=(const unsigned short *pszText);
     CMuString &operator+=(unsigned short wChar);
     /// Another string's text, as read up to its first zero unit: the same
@@ -590,6 +597,9 @@ protected:
     char *pszNarrow;
 
 private:
+    friend struct MuString::Edit;
+    friend struct MuString::Invariants;
+
     // The state of a string moved from: no buffer, nothing owned.
     void Release() noexcept {
         pszBuffer = nullptr;

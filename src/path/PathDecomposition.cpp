@@ -3,9 +3,9 @@
 #include <string.h>
 
 #include "CMuPathString.h"
-#include "platform/MuPlatform.h"
-#include "string/StringState.h"
-#include "string/TextScan.h"
+#include "MuPlatform.h"
+#include "StringState.h"
+#include "TextScan.h"
 
 namespace {
 const unsigned short kDotOrBackslash[] = {'.', '\\', 0};

@@ -3,7 +3,7 @@
 // left without a buffer (0, last-error 14). A null argument answers 0
 // without calling the shell, which some of its functions would not survive.
 #include "CMuPathString.h"
-#include "platform/MuPlatform.h"
+#include "MuPlatform.h"
 
 namespace {
 const unsigned short kHtmlContentType[] = {'t', 'e', 'x', 't', '/', 'h', 't', 'm', 'l', 0};

@@ -6,9 +6,10 @@
 #include <string.h>
 
 #include "CMuPathString.h"
-#include "platform/MuPlatform.h"
-#include "string/StringState.h"
-#include "string/TextScan.h"
+#include "Invariants.h"
+#include "MuPlatform.h"
+#include "StringState.h"
+#include "TextScan.h"
 
 using MuPlatform::kMaxPath;
 
@@ -21,6 +22,7 @@ DWORD AtLeastMaxPath(DWORD dwWanted) { return dwWanted > kMaxPath ? dwWanted : k
 // a b => "a b" (the shell quotes only a text with a space); 1 whatever the
 // shell answered, and the last-error code the shell left.
 int CMuPathString::QuoteSpaces() {
+    const MuString::Checked check(*this);
     if (dwLength >= MuString::kMaxCapacity - 3 || !Grow(dwLength + 3)) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
@@ -31,6 +33,7 @@ int CMuPathString::QuoteSpaces() {
 }
 
 void CMuPathString::UnquoteSpaces() {
+    const MuString::Checked check(*this);
     if (!pszBuffer) {
         SetLastError(ERROR_OUTOFMEMORY);
         return;
@@ -43,6 +46,7 @@ void CMuPathString::UnquoteSpaces() {
 // call that fails leaves the path as it was (the shell may have written a
 // partial or empty text). The shell's result is returned unchanged.
 int CMuPathString::Canonicalize() {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
@@ -71,6 +75,7 @@ int CMuPathString::Canonicalize() {
 // The compacted form can be longer than a short path (C:\f => ...\f), by
 // up to three units.
 int CMuPathString::CompactPath(HDC hDC, unsigned int uWidth) {
+    const MuString::Checked check(*this);
     if (dwLength >= MuString::kMaxCapacity - 4 || !Grow(AtLeastMaxPath(dwLength + 4))) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
@@ -85,6 +90,7 @@ int CMuPathString::CompactPath(HDC hDC, unsigned int uWidth) {
 // MAX_PATH units, so a maximum above that is refused and the path stays;
 // so does it when the shell fails. The result is never longer than the path.
 int CMuPathString::CompactPathEx(unsigned int uMaxChars) {
+    const MuString::Checked check(*this);
     if (!pszBuffer) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
@@ -105,6 +111,7 @@ int CMuPathString::CompactPathEx(unsigned int uMaxChars) {
 }
 
 void CMuPathString::MakeShortPath() {
+    const MuString::Checked check(*this);
     if (!Grow(AtLeastMaxPath(dwLength + 1))) {
         SetLastError(ERROR_OUTOFMEMORY);
         return;
@@ -114,6 +121,7 @@ void CMuPathString::MakeShortPath() {
 }
 
 void CMuPathString::StripPath() {
+    const MuString::Checked check(*this);
     if (!pszBuffer) {
         SetLastError(ERROR_OUTOFMEMORY);
         return;
@@ -123,6 +131,7 @@ void CMuPathString::StripPath() {
 }
 
 void CMuPathString::StripToRoot() {
+    const MuString::Checked check(*this);
     if (!pszBuffer) {
         SetLastError(ERROR_OUTOFMEMORY);
         return;

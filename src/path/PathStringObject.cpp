@@ -1,6 +1,7 @@
 // The path string object: construction and assignment, all forwarded to
 // CMuString (the class adds no data).
 #include "CMuPathString.h"
+#include "Invariants.h"
 
 CMuPathString::CMuPathString() : CMuString() {}
 
@@ -15,6 +16,7 @@ CMuPathString::CMuPathString(const char *pszNarrowText) : CMuString(pszNarrowTex
 CMuPathString::~CMuPathString() {}
 
 CMuPathString &CMuPathString::operator=(const CMuPathString &strOther) {
+    const MuString::Checked check(*this);
     CMuString::operator=(strOther);
     return *this;
 }

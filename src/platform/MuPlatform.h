@@ -18,16 +18,16 @@ namespace MuPlatform {
 // The general-purpose heap (HeapAlloc/HeapReAlloc/HeapFree on the process
 // heap; malloc/realloc/free elsewhere). HeapReAllocate keeps the block, of
 // cbOld bytes, and returns null when it cannot grow it; the new one keeps
-// those bytes. In the test build every allocation
-// and reallocation first asks the fault injector (HeapFaults.h), so tests
-// reach the paths of an exhausted heap for real; the shipped library goes
-// straight to the system's heap.
+// those bytes. The shipped library goes straight to the system's heap
+// (System:: in SystemServices.h); in the test flavour every allocation and
+// reallocation first asks the fault injector (seams/HeapFaults.h), so tests
+// reach the paths of an exhausted heap for real.
 void *HeapAllocate(size_t cbSize) noexcept;
 void *HeapReAllocate(void *pBlock, size_t cbOld, size_t cbSize) noexcept;
 void HeapRelease(void *pBlock) noexcept;
 
 // The narrow buffer of a string: new char[cbSize], or std::bad_alloc (also
-// when the test build's injector says so); released with delete[]. Both
+// when the test flavour's injector says so); released with delete[]. Both
 // leave the last-error code alone.
 char *NewNarrowBuffer(size_t cbSize);
 void DeleteNarrowBuffer(char *pszNarrow) noexcept;
@@ -73,8 +73,8 @@ int WideCharToMultiByte(unsigned uCodePage, DWORD dwFlags, const unsigned short 
 // HRSRC and HGLOBAL on Windows. Resource names and types are integers made
 // with MakeIntResource, as MAKEINTRESOURCEW makes them. On POSIX the only
 // resources are the string tables that tools/mustring-rc compiles into an
-// executable (cmake/MuStringTable.cmake). GetModuleHandleW is declared
-// with the module services below.
+// executable (cmake/MuStringTable.cmake). GetModuleHandleW is one of the
+// system services below.
 typedef struct ModuleTag *ModuleHandle;
 typedef struct ResourceTag *ResourceHandle;
 typedef struct ResourceDataTag *ResourceData;
@@ -113,6 +113,13 @@ const long long kFormatRejected = -1;
 const long long kFormatTooLong = -2;
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
                      va_list *pArguments) noexcept;
+// Whether FormatWide would read memory in [pBegin, pBegin + cbSize): the
+// format, or a text or counted string that its directives read. For a
+// caller about to write where they may lie. It reads the arguments through
+// *pArguments as FormatWide does (give it a list of its own), and answers
+// true for a format that FormatWide rejects.
+bool FormatReadsWithin(const unsigned short *pszFormat, va_list *pArguments, const void *pBegin,
+                       size_t cbSize) noexcept;
 // The shell's light-weight path functions (shlwapi, and the short-path
 // conversion that shell32 exports by ordinal 92), on zero-terminated 16-bit
 // text, with the Windows results: nonzero for yes or success, 0 for no or
@@ -152,52 +159,14 @@ BOOL PathIsUNCServerShareW(const unsigned short *pszPath) noexcept;
 BOOL PathIsURLW(const unsigned short *pszPath) noexcept;
 BOOL PathMatchSpecW(const unsigned short *pszName, const unsigned short *pszSpec) noexcept;
 
-// The system locations and names below behave as the Windows services of
-// the same names: arguments, results, what is written into the buffer and
-// the last-error code. Each is a call through the table of services
-// (SystemServices.h), whose test build first asks the calling thread's
-// replacements, so tests reach their failure paths for real. On
-// POSIX, README.md says what stands in for each location.
-
-// Modules (GetModuleHandleW, GetModuleFileNameW). A handle names a module
-// already loaded in the process, without keeping it loaded; the null name
-// and the null handle are the program's executable. Not loaded: null with
-// last-error 126. On POSIX a handle is the module's dlopen handle (its
-// link map), so the resource functions above take the executable's.
-ModuleHandle GetModuleHandleW(const unsigned short *pszModuleName) noexcept;
-// The module's full file name, terminated: its length; too small a buffer
-// gets nSize - 1 units and the terminator, result nSize, last-error 122.
-DWORD GetModuleFileNameW(ModuleHandle hModule, unsigned short *pszFileName, DWORD nSize) noexcept;
-
-// The Windows, system and 32-bit system directories: the length written
-// with its terminator, or, when uSize is too small, the size needed
-// (terminator included) with nothing written.
-unsigned GetWindowsDirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept;
-unsigned GetSystemDirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept;
-unsigned GetSystemWow64DirectoryW(unsigned short *pszBuffer, unsigned uSize) noexcept;
-
-// A special folder (CSIDL_* with CSIDL_FLAG_* bits; SHGFP_TYPE_* flags)
-// into a buffer of MAX_PATH units. S_OK, or a failure code: E_INVALIDARG
-// for an identifier or flags the shell does not know,
-// HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) for a folder that does not
-// exist and is not to be created. The access token is not used on POSIX.
-HRESULT SHGetFolderPathW(HWND hwndOwner, int nFolder, void *hToken, DWORD dwFlags,
-                         unsigned short *pszPath) noexcept;
-
-// Names, with *pnSize the room offered on entry. On success the size is the
-// name's length, terminator excluded, except for GetUserNameW, where it is
-// included. Too little room: FALSE, *pnSize = room needed (terminator
-// included), last-error 111 (GetComputerNameW), 234 (GetComputerNameExW)
-// or 122 (GetUserNameW). An unknown name format: FALSE with 87.
-BOOL GetComputerNameW(unsigned short *pszBuffer, DWORD *pnSize) noexcept;
-BOOL GetComputerNameExW(COMPUTER_NAME_FORMAT NameType, unsigned short *pszBuffer, DWORD *pnSize) noexcept;
-BOOL GetUserNameW(unsigned short *pszBuffer, DWORD *pcbBuffer) noexcept;
-
-// Window text: its length, and a copy of at most nMaxCount - 1 units and a
-// terminator, returning the units copied. An invalid window (or, on POSIX,
-// no X display): 0 with last-error 1400.
-int GetWindowTextLengthW(HWND hWnd) noexcept;
-int GetWindowTextW(HWND hWnd, unsigned short *pszString, int nMaxCount) noexcept;
+// The system locations and names, declared once in SystemServiceList.h,
+// which says what each answers. Each flavour of the library defines them:
+// the shipped one calls this system's implementation, the test flavour asks
+// the calling thread's replacements first (SystemServices.h), so that tests
+// reach the failure paths for real.
+#define MU_SYSTEM_SERVICE(Result, Name, Parameters, Arguments) Result Name Parameters noexcept;
+#include "SystemServiceList.h"
+#undef MU_SYSTEM_SERVICE
 
 }  // namespace MuPlatform
 

@@ -4,17 +4,20 @@
 #include <string.h>
 
 #include "CMuString.h"
+#include "Invariants.h"
 #include "StringState.h"
 #include "TextScan.h"
 
 // Both conversions stop at the first zero unit, which the terminator at the
 // length guarantees; an object without a buffer has nothing to convert.
 void CMuString::MakeLower() {
+    const MuString::Checked check(*this);
     if (!pszBuffer) return;
     MuText::ToLowerAscii(pszBuffer, dwLength);
 }
 
 void CMuString::MakeUpper() {
+    const MuString::Checked check(*this);
     if (!pszBuffer) return;
     MuText::ToUpperAscii(pszBuffer, dwLength);
 }

@@ -3,11 +3,13 @@
 //   Insert(u"bc", 1) on u"ad" => u"abcd"
 //   Replace(u".", u"::") on u"a.b.c" => u"a::b::c"
 // A text argument that lies inside the object's own buffer is read as it was
-// at the call (OwnText copies it first).
+// at the call (the edit step for insertions, OwnText for replacements).
 #include <stdint.h>
 #include <string.h>
 
 #include "CMuString.h"
+#include "Edit.h"
+#include "Invariants.h"
 #include "OwnText.h"
 #include "StringState.h"
 #include "TextScan.h"
@@ -53,34 +55,22 @@ size_t ReplacePass(unsigned short *pBuffer, size_t cShift, size_t cText, size_t 
 }  // namespace
 
 int CMuString::Insert(unsigned short wChar, DWORD dwPosition) {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return Fail(ERROR_OUTOFMEMORY);
     if (dwPosition > dwLength) return Fail(ERROR_INVALID_PARAMETER);
-    // A full buffer doubles (Grow with the capacity plus one).
-    if (dwCapacity <= dwLength + 1 && !Grow(dwCapacity + 1)) return Fail(ERROR_OUTOFMEMORY);
-    memmove(pszBuffer + dwPosition + 1, pszBuffer + dwPosition,
-            (size_t(dwLength - dwPosition) + 1) * sizeof(unsigned short));
-    pszBuffer[dwPosition] = wChar;
-    ++dwLength;
-    TextChangedFrom(dwPosition);
+    if (!MuString::Edit::Splice(*this, dwPosition, 0, MuString::TextArgument(&wChar, 1), wChar != 0))
+        return 0;
     SetLastError(ERROR_SUCCESS);
     return 1;
 }
 
 int CMuString::Insert(const unsigned short *pszText, DWORD dwPosition) {
+    const MuString::Checked check(*this);
     if (!pszText) return Fail(ERROR_INVALID_PARAMETER);
     if (!EnsureBuffer()) return Fail(ERROR_OUTOFMEMORY);
     if (dwPosition > dwLength) return Fail(ERROR_INVALID_PARAMETER);
-    const MuString::OwnText text(pszText, pszBuffer, dwCapacity);
-    if (text.Failed()) return Fail(ERROR_OUTOFMEMORY);
-    const size_t cText = text.Length();
-    if (cText >= kMaxCapacity - dwLength) return Fail(ERROR_OUTOFMEMORY);
-    const DWORD dwNew = dwLength + static_cast<DWORD>(cText);
-    if (dwCapacity <= dwNew && !Grow(dwNew + 1)) return Fail(ERROR_OUTOFMEMORY);
-    memmove(pszBuffer + dwPosition + cText, pszBuffer + dwPosition,
-            (size_t(dwLength - dwPosition) + 1) * sizeof(unsigned short));
-    memcpy(pszBuffer + dwPosition, text.Text(), cText * sizeof(unsigned short));
-    dwLength = dwNew;
-    TextChangedFrom(dwPosition);
+    if (!MuString::Edit::Splice(*this, dwPosition, 0, MuString::TextArgument(pszText, pszBuffer, dwCapacity)))
+        return 0;
     SetLastError(ERROR_SUCCESS);
     return 1;
 }
@@ -88,6 +78,7 @@ int CMuString::Insert(const unsigned short *pszText, DWORD dwPosition) {
 // The length never changes. A new character 0 is stored like any other; the
 // walk still covers the text as it was before the call.
 int CMuString::Replace(unsigned short wOld, unsigned short wNew) {
+    const MuString::Checked check(*this);
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     MuText::ReplaceUnit(pszBuffer, dwLength, wOld, wNew);
     if (!wNew) TextChangedFrom(0);
@@ -105,6 +96,7 @@ int CMuString::Replace(unsigned short wOld, unsigned short wNew) {
 // those growths are made in the same order, and one pass then rewrites the
 // text: linear in the length plus the occurrences.
 int CMuString::Replace(const unsigned short *pszOld, const unsigned short *pszNew) {
+    const MuString::Checked check(*this);
     if (!pszOld || !*pszOld) return Fail(ERROR_INVALID_PARAMETER);
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     const MuString::OwnText oldText(pszOld, pszBuffer, dwCapacity);

@@ -4,9 +4,9 @@
 #include <string.h>
 
 #include "CMuString.h"
+#include "MuPlatform.h"
 #include "StringState.h"
 #include "TextScan.h"
-#include "platform/MuPlatform.h"
 
 using MuString::kMaxCapacity;
 

@@ -7,9 +7,9 @@
 
 #include <string.h>
 
+#include "MuPlatform.h"
 #include "MuPlatformTypes.h"
 #include "TextScan.h"
-#include "platform/MuPlatform.h"
 
 namespace MuString {
 

@@ -3,9 +3,10 @@
 #include <string.h>
 
 #include "CMuString.h"
+#include "Invariants.h"
+#include "MuPlatform.h"
 #include "StringState.h"
 #include "TextScan.h"
-#include "platform/MuPlatform.h"
 
 using MuString::kMaxCapacity;
 
@@ -14,6 +15,8 @@ const unsigned short kEmptyText[1] = {0};
 }
 
 int CMuString::Alloc(DWORD dwWanted) {
+    // A second call would lose the first buffer.
+    MuString::Require(!pszBuffer, "Alloc() on a string that has a buffer");
     if (dwWanted > kMaxCapacity) {
         pszBuffer = nullptr;
         dwCapacity = 0;
@@ -86,6 +89,7 @@ CMuString::~CMuString() {
 }
 
 CMuString &CMuString::operator=(const CMuString &strOther) {
+    const MuString::Checked check(*this);
     // A string moved from is the empty text.
     if (!strOther.pszBuffer && strOther.recState.bMovedFrom)
         return *this = static_cast<const unsigned short *>(nullptr);
@@ -104,6 +108,7 @@ CMuString &CMuString::operator=(const CMuString &strOther) {
 }
 
 CMuString &CMuString::operator=(const unsigned short *pszText) {
+    const MuString::Checked check(*this);
     // A text inside our own buffer is shorter than the capacity, so it never
     // makes the buffer move; memmove handles the overlap.
     const size_t cText = pszText ? MuText::LengthWithin(pszText, pszBuffer, dwCapacity) : 0;
@@ -120,6 +125,7 @@ CMuString &CMuString::operator=(const unsigned short *pszText) {
 }
 
 CMuString &CMuString::operator=(unsigned short wChar) {
+    const MuString::Checked check(*this);
     if (dwCapacity <= 2 && !Grow(2)) {
         SetLastError(ERROR_OUTOFMEMORY);
         return *this;
@@ -135,6 +141,7 @@ CMuString &CMuString::operator=(unsigned short wChar) {
 int CMuString::IsEmpty() const { return dwLength == 0 ? 1 : 0; }
 
 void CMuString::Empty() {
+    const MuString::Checked check(*this);
     if (!pszBuffer) return;
     pszBuffer[0] = 0;
     dwLength = 0;
@@ -152,22 +159,34 @@ unsigned short &NoBufferUnit() {
     SetLastError(dwError);
     return wScratch;
 }
+
+// Element access reads up to the terminator and writes below it; beyond
+// that lies memory the string does not describe.
+const char kIndexOutOfRange[] = "an index of operator[] beyond the length";
 }  // namespace
 
-unsigned short CMuString::operator[](int nIndex) const { return pszBuffer ? pszBuffer[nIndex] : 0; }
+unsigned short CMuString::operator[](int nIndex) const {
+    MuString::Require(!pszBuffer || (nIndex >= 0 && DWORD(nIndex) <= dwLength), kIndexOutOfRange);
+    return pszBuffer ? pszBuffer[nIndex] : 0;
+}
 
 // A writable reference may store a zero at any time until the buffer next
 // moves: the record keeps its index for += to check.
 unsigned short &CMuString::operator[](int nIndex) {
     if (!pszBuffer) return NoBufferUnit();
+    MuString::Require(nIndex >= 0 && DWORD(nIndex) <= dwLength, kIndexOutOfRange);
     recState.HandedOut(static_cast<DWORD>(nIndex));
     return pszBuffer[nIndex];
 }
 
-unsigned short CMuString::operator[](DWORD dwIndex) const { return pszBuffer ? pszBuffer[dwIndex] : 0; }
+unsigned short CMuString::operator[](DWORD dwIndex) const {
+    MuString::Require(!pszBuffer || dwIndex <= dwLength, kIndexOutOfRange);
+    return pszBuffer ? pszBuffer[dwIndex] : 0;
+}
 
 unsigned short &CMuString::operator[](DWORD dwIndex) {
     if (!pszBuffer) return NoBufferUnit();
+    MuString::Require(dwIndex <= dwLength, kIndexOutOfRange);
     recState.HandedOut(dwIndex);
     return pszBuffer[dwIndex];
 }
@@ -182,6 +201,7 @@ unsigned short CMuString::GetAt(DWORD dwIndex) const {
 }
 
 int CMuString::SetAt(unsigned short wChar, DWORD dwIndex) {
+    const MuString::Checked check(*this);
     if (dwIndex >= dwLength) {
         SetLastError(ERROR_INVALID_INDEX);
         return 0;

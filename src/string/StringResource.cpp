@@ -3,10 +3,12 @@
 #include <string.h>
 
 #include "CMuString.h"
+#include "Invariants.h"
+#include "MuPlatform.h"
 #include "StringState.h"
-#include "platform/MuPlatform.h"
 
 int CMuString::LoadStringW(int nID) {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;

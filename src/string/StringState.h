@@ -3,8 +3,8 @@
 #ifndef MU_STRING_STATE_H
 #define MU_STRING_STATE_H
 
+#include "KeepLastError.h"
 #include "MuPlatformTypes.h"
-#include "platform/KeepLastError.h"
 
 namespace MuString {
 

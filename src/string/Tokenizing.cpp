@@ -11,6 +11,7 @@
 #include <string.h>
 
 #include "CMuString.h"
+#include "Invariants.h"
 #include "TextScan.h"
 
 namespace {
@@ -23,6 +24,7 @@ int Fail(DWORD dwError) {
 }  // namespace
 
 int CMuString::GetToken(const unsigned short *pszDelimiters, CMuString &strToken, DWORD *pdwPosition) {
+    const MuString::Checked checkToken(strToken);
     if (!pdwPosition || &strToken == this) return Fail(ERROR_INVALID_PARAMETER);
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     const DWORD dwFirst = *pdwPosition;
@@ -52,6 +54,7 @@ int CMuString::GetToken(const CMuString &strDelimiters, CMuString &strToken, DWO
 // Leading delimiters are skipped, so token 1 is the first non-empty one;
 // token 0 is the empty token of any non-empty text.
 int CMuString::GetToken(const unsigned short *pszDelimiters, CMuString &strToken, DWORD dwTokenNumber) {
+    const MuString::Checked checkToken(strToken);
     if (&strToken == this) return Fail(ERROR_INVALID_PARAMETER);
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     if (dwLength == 0) return Fail(ERROR_INVALID_PARAMETER);
@@ -84,6 +87,8 @@ int CMuString::GetToken(const CMuString &strDelimiters, CMuString &strToken, DWO
 // The first token, then the delimiters behind it, leave the object; the
 // capacity stays.
 int CMuString::ExtractToken(const unsigned short *pszDelimiters, CMuString &strToken) {
+    const MuString::Checked check(*this);
+    const MuString::Checked checkToken(strToken);
     if (&strToken == this) return Fail(ERROR_INVALID_PARAMETER);
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     if (dwLength == 0) return Fail(ERROR_SUCCESS);

@@ -6,8 +6,9 @@
 #include <string.h>
 
 #include "CMuString.h"
+#include "Invariants.h"
+#include "MuPlatform.h"
 #include "TextScan.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 
@@ -60,24 +61,29 @@ size_t TextBeforeTrailingWhiteSpace(const unsigned short *pszText, size_t cUnits
 // An object without a buffer has length 0, so no form below touches it.
 
 void CMuString::TrimLeft() {
+    const MuString::Checked check(*this);
     dwLength = CutLeading(pszBuffer, dwLength, LeadingWhiteSpace(pszBuffer, dwLength), recState);
 }
 
 void CMuString::TrimRight() {
+    const MuString::Checked check(*this);
     dwLength = CutTrailing(pszBuffer, dwLength, TextBeforeTrailingWhiteSpace(pszBuffer, dwLength));
 }
 
 void CMuString::TrimLeft(unsigned short wChar) {
+    const MuString::Checked check(*this);
     dwLength = CutLeading(pszBuffer, dwLength, MuText::SkipUnit(pszBuffer, dwLength, wChar), recState);
 }
 
 void CMuString::TrimRight(unsigned short wChar) {
+    const MuString::Checked check(*this);
     dwLength = CutTrailing(pszBuffer, dwLength, MuText::SkipUnitBack(pszBuffer, dwLength, wChar));
 }
 
 // The set forms report last-error 0 whenever the text was not empty, even
 // when nothing matched; an empty text leaves the caller's code alone.
 void CMuString::TrimLeft(const unsigned short *pszSet) {
+    const MuString::Checked check(*this);
     if (dwLength == 0) return;
     const MuText::UnitSet set(pszSet);
     dwLength = CutLeading(pszBuffer, dwLength, MuText::SkipSet(pszBuffer, dwLength, set), recState);
@@ -85,6 +91,7 @@ void CMuString::TrimLeft(const unsigned short *pszSet) {
 }
 
 void CMuString::TrimRight(const unsigned short *pszSet) {
+    const MuString::Checked check(*this);
     if (dwLength == 0) return;
     const MuText::UnitSet set(pszSet);
     dwLength = CutTrailing(pszBuffer, dwLength, MuText::SkipSetBack(pszBuffer, dwLength, set));

@@ -1,6 +1,7 @@
 // The system path string object: construction and assignment, forwarded to
 // CMuPathString (the class adds no data).
 #include "CMuSysPathString.h"
+#include "Invariants.h"
 
 CMuSysPathString::CMuSysPathString() : CMuPathString() {}
 
@@ -9,6 +10,7 @@ CMuSysPathString::CMuSysPathString(const CMuSysPathString &strOther) : CMuPathSt
 CMuSysPathString::~CMuSysPathString() {}
 
 CMuSysPathString &CMuSysPathString::operator=(const CMuSysPathString &strOther) {
+    const MuString::Checked check(*this);
     CMuPathString::operator=(strOther);
     return *this;
 }

@@ -3,9 +3,10 @@
 // units, lets the system write there, and recounts the length:
 //   GetWindowsDirectoryW => C:\Windows (length 10), 1.
 #include "CMuSysPathString.h"
+#include "Invariants.h"
+#include "MuPlatform.h"
 #include "SysPathFill.h"
-#include "platform/MuPlatform.h"
-#include "string/TextScan.h"
+#include "TextScan.h"
 
 using MuSysPath::kPathRoom;
 
@@ -45,6 +46,7 @@ const unsigned short *Wide(const char16_t *psz) { return reinterpret_cast<const 
 }  // namespace
 
 int CMuSysPathString::GetCurrentApplicationName() {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     return MuSysPath::TakeLocation(pszBuffer, dwLength,
@@ -52,6 +54,7 @@ int CMuSysPathString::GetCurrentApplicationName() {
 }
 
 int CMuSysPathString::GetCurrentModuleName() {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     MuPlatform::ModuleHandle hModule = MuPlatform::GetModuleHandleW(Wide(kFrameworkModule));
@@ -62,6 +65,7 @@ int CMuSysPathString::GetCurrentModuleName() {
 }
 
 int CMuSysPathString::GetWindowsDirectoryW() {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     return MuSysPath::TakeLocation(pszBuffer, dwLength,
@@ -69,6 +73,7 @@ int CMuSysPathString::GetWindowsDirectoryW() {
 }
 
 int CMuSysPathString::GetSystemDirectoryW() {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     return MuSysPath::TakeLocation(pszBuffer, dwLength,
@@ -76,6 +81,7 @@ int CMuSysPathString::GetSystemDirectoryW() {
 }
 
 int CMuSysPathString::GetSystemWow64DirectoryW() {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     return MuSysPath::TakeLocation(pszBuffer, dwLength,
@@ -83,6 +89,7 @@ int CMuSysPathString::GetSystemWow64DirectoryW() {
 }
 
 int CMuSysPathString::GetSpecialFolderPath(int nFolder, DWORD dwFlags) {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     if (!Grow(kPathRoom)) return 0;
     const HRESULT hr = MuPlatform::SHGetFolderPathW(nullptr, nFolder, nullptr, dwFlags, pszBuffer);

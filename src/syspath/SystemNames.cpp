@@ -6,12 +6,14 @@
 #include <limits.h>
 
 #include "CMuSysPathString.h"
+#include "Invariants.h"
+#include "MuPlatform.h"
 #include "SysPathFill.h"
-#include "platform/MuPlatform.h"
 
 using MuSysPath::kComputerNameRoom;
 
 int CMuSysPathString::GetComputerNameW() {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     TextChangedFrom(0);
     if (!Grow(kComputerNameRoom)) return 0;
@@ -23,6 +25,7 @@ int CMuSysPathString::GetComputerNameW() {
 }
 
 int CMuSysPathString::GetComputerNameExW(COMPUTER_NAME_FORMAT NameType) {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     TextChangedFrom(0);
     DWORD dwNeeded = dwCapacity;
@@ -42,6 +45,7 @@ int CMuSysPathString::GetComputerNameExW(COMPUTER_NAME_FORMAT NameType) {
 }
 
 int CMuSysPathString::GetUserNameW() {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     TextChangedFrom(0);
     DWORD dwNeeded = dwCapacity;
@@ -61,6 +65,7 @@ int CMuSysPathString::GetUserNameW() {
 }
 
 int CMuSysPathString::GetWindowTextW(HWND hWnd) {
+    const MuString::Checked check(*this);
     if (!EnsureBuffer()) return MuSysPath::NoBuffer();
     TextChangedFrom(0);
     const int nMeasured = MuPlatform::GetWindowTextLengthW(hWnd);

@@ -112,4 +112,79 @@ TEST(CMuPathString, ObjectWithoutBufferFailsEveryOperation) {
     EXPECT_EQ(Text(target), u"kept");
 }
 
+// A class of a caller's that writes into the buffer itself, as the header
+// tells it to: room through Grow(), the length set, and TextChangedFrom()
+// where it stored text that the record may not cover.
+class CRawPath : public CMuPathString {
+public:
+    explicit CRawPath(const char16_t *pszText) : CMuPathString(W(pszText)) {}
+    // The whole text replaced.
+    void WriteWhole(const std::u16string &text) {
+        ASSERT_TRUE(EnsureBuffer() && Grow(static_cast<DWORD>(text.size()) + 1));
+        for (size_t i = 0; i < text.size(); ++i) pszBuffer[i] = text[i];
+        pszBuffer[text.size()] = 0;
+        dwLength = static_cast<DWORD>(text.size());
+        TextChangedFrom(0);
+    }
+    // A zero stored inside the text, the length kept.
+    void CutAt(DWORD dwIndex) {
+        pszBuffer[dwIndex] = 0;
+        TextChangedFrom(dwIndex);
+    }
+    // A text without zero units written behind the current one: its length
+    // is its text's, so the record needs no word.
+    void Extend(const std::u16string &text) {
+        ASSERT_TRUE(Grow(dwLength + static_cast<DWORD>(text.size()) + 1));
+        for (size_t i = 0; i < text.size(); ++i) pszBuffer[dwLength + i] = text[i];
+        dwLength += static_cast<DWORD>(text.size());
+        pszBuffer[dwLength] = 0;
+    }
+    // The mistake that the record cannot survive: a zero stored without
+    // saying so.
+    void CutSilently(DWORD dwIndex) { pszBuffer[dwIndex] = 0; }
+};
+
+TEST(DerivedClass, WritingTheBufferAsTheHeaderSaysKeepsAppendsRight) {
+    CRawPath path(u"C:\\dir\\file.txt");
+    path += W(u"x");
+    path.WriteWhole(u"C:\\a");
+    path += W(u"bc");
+    EXPECT_EQ(Text(path), u"C:\\abc");
+    EXPECT_EQ(path.Append(W(u"d e")), 1);
+    EXPECT_EQ(Text(path), u"C:\\abc\\d e");
+    EXPECT_TRUE(HoldsInvariants(path));
+
+    path.CutAt(3);
+    EXPECT_TRUE(HoldsInvariants(path));
+    path += W(u"XY");
+    // Behind the first zero, the length grown by the text's.
+    EXPECT_EQ(TextToZero(path), u"C:\\XY");
+    EXPECT_EQ(path.GetLength(), 12u);
+    EXPECT_TRUE(HoldsInvariants(path));
+
+    path.WriteWhole(std::u16string(40, u'p'));
+    path.Extend(u".txt");
+    EXPECT_EQ(path.AddExtension(W(u".bak")), 1);
+    EXPECT_EQ(Text(path), std::u16string(40, u'p') + u".txt");
+    EXPECT_EQ(path.RenameExtension(W(u"log")), 1);
+    path += W(u"!");
+    EXPECT_EQ(Text(path), std::u16string(40, u'p') + u".log!");
+    EXPECT_TRUE(HoldsInvariants(path));
+}
+
+// The checker of the tests sees a zero that the record rules out, and a
+// debug build of the library stops at the next append instead of putting
+// the text behind the wrong unit.
+TEST(DerivedClass, AZeroStoredWithoutSayingSoIsCaught) {
+    CRawPath path(u"abcdef");
+    path += W(u"g");
+    path.CutSilently(2);
+    EXPECT_FALSE(HoldsInvariants(path));
+#ifdef NDEBUG
+    GTEST_SKIP() << "the library's checks are in its debug builds";
+#else
+    EXPECT_DEATH(path += W(u"x"), "TextChangedFrom");
+#endif
+}
+
 }  // namespace

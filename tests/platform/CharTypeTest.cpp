@@ -1,7 +1,7 @@
 // The character typing behind the white-space trims, against what Windows
 // answers. The same expectation runs against the stand-in on Linux and
 // against the real GetStringTypeW under Windows.
-#include "platform/MuPlatform.h"
+#include "MuPlatform.h"
 
 #include <gtest/gtest.h>
 

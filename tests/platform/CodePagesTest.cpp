@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "MuPlatform.h"
 #include "MuTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "MuPlatform.h"
 #include "MuTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

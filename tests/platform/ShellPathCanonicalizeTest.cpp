@@ -1,7 +1,7 @@
 // PathCanonicalizeW: . and .. resolved in the text, as Windows (10 and
 // later) resolves them, quirks included.
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

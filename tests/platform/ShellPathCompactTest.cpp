@@ -1,6 +1,6 @@
 // PathCompactPathExW (a count of units) and PathCompactPathW (pixels).
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

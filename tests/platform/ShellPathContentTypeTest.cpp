@@ -1,7 +1,7 @@
 // PathIsContentTypeW: the content type registered for a file's extension
 // (on POSIX, the system's MIME type table).
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

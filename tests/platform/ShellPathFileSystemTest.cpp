@@ -4,8 +4,8 @@
 // conversion (shell32 ordinal 92).
 #include <stdlib.h>
 
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

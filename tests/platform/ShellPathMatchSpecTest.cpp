@@ -1,7 +1,7 @@
 // PathMatchSpecW: MS-DOS wildcards, without case, against the whole text;
 // several patterns separated by semicolons. Windows decides every row.
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // PathRelativePathToW and PathIsPrefixW: paths compared component by
 // component without case. Windows decides every row.
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

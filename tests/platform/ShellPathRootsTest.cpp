@@ -1,8 +1,8 @@
 // Roots and UNC forms: PathIsRootW, PathStripToRootW, PathSkipRootW,
 // PathIsUNCW, PathIsUNCServerW, PathIsUNCServerShareW, PathIsRelativeW and
 // PathIsSameRootW. Windows (10 and later) decides every row.
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

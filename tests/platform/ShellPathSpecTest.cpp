@@ -1,7 +1,7 @@
 // The file specification and quoting: PathQuoteSpacesW, PathUnquoteSpacesW,
 // PathStripPathW, PathIsFileSpecW, PathIsLFNFileSpecW.
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // PathIsURLW: a scheme of two or more letters, digits, + - or . and a colon.
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
 
 namespace {
 

@@ -346,4 +346,27 @@ TEST(NoBuffer, EveryOperationFailsCleanly) {
     ExpectNoBuffer(strCopy);
 }
 
+// The doubling rule as the header gives it to callers: every request gets
+// an answer, 0 for one that no capacity of the rule holds.
+TEST(CapacityFor, DoublesUpToTheLargestCapacity) {
+    const struct {
+        DWORD dwFrom, dwWanted, dwExpected;
+    } cases[] = {
+        {4, 0, 4},
+        {4, 4, 4},
+        {4, 5, 8},
+        {8, 3, 8},
+        {4, 1000, 1024},
+        {4, 0x40000001u, 0x80000000u},
+        {4, 0x80000000u, 0x80000000u},
+        {4, 0x80000001u, 0},
+        {4, 0xFFFFFFFFu, 0},
+        {0x80000000u, 0x80000001u, 0},
+        {0, 1, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MuStringDetail::CapacityFor(c.dwFrom, c.dwWanted), c.dwExpected)
+            << c.dwFrom << " " << c.dwWanted;
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <stdio.h>
 
+extern "C" void MuTestStringRecord(const CMuString *pStr, DWORD *pdwZeroFree, DWORD *pdwRefLow,
+                                   DWORD *pdwRefHigh);
+
 namespace {
 // Member pointers named through a derived class reach the protected fields
 // of any CMuString, not only of objects of that class.
@@ -52,5 +55,14 @@ std::string InvariantProblem(const CMuString &str) {
         return "length " + std::to_string(f.dwLength) + " leaves no room in capacity " +
                std::to_string(f.dwCapacity);
     if (f.pszBuffer[f.dwLength] != 0) return "no terminator at the length " + std::to_string(f.dwLength);
+    // The record: below its bound no zero unit, except where a reference
+    // handed out may have stored one.
+    DWORD dwZeroFree = 0, dwRefLow = 0, dwRefHigh = 0;
+    MuTestStringRecord(&str, &dwZeroFree, &dwRefLow, &dwRefHigh);
+    const DWORD dwClaim = dwZeroFree < f.dwLength ? dwZeroFree : f.dwLength;
+    for (DWORD i = 0; i < dwClaim; ++i)
+        if (!f.pszBuffer[i] && !(dwRefLow <= i && i <= dwRefHigh))
+            return "a zero at " + std::to_string(i) + " below the record's bound " +
+                   std::to_string(dwZeroFree);
     return std::string();
 }

@@ -26,8 +26,10 @@ std::u16string TextToZero(const CMuString &str);
 std::string Escape(const std::u16string &text);
 
 // Terminator at the length, length below the capacity, capacity a power of
-// two of at least 4; or no buffer at all, with capacity and length 0 and no
-// narrow copy. Says what is broken, or "" when all of it holds.
+// two of at least 4, and no zero unit where the string's record says there
+// is none (the test build of the library hands the record out); or no
+// buffer at all, with capacity and length 0 and no narrow copy. Says what
+// is broken, or "" when all of it holds.
 std::string InvariantProblem(const CMuString &str);
 
 #endif  // MU_STRING_FIELDS_H

@@ -1,6 +1,6 @@
 // mustring-rc: compiles the STRINGTABLE statements of a resource script into
 // a C++ source that holds the program's string tables in the layout that
-// the library reads on POSIX (src/platform/StringTableImage.h). Windows
+// the library reads on POSIX (src/rules/resources/StringTableImage.h). Windows
 // builds give the same script to the resource compiler instead.
 //
 //   mustring-rc [-I DIR]... [-D NAME[=VALUE]]... [-d DEPFILE] -o OUT.cpp SCRIPT.rc
@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "codepages/CodePage.h"
-#include "platform/StringTableImage.h"
+#include "resources/StringTableImage.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Character typing without Windows: the white-space table of the rules.
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 #include "chartype/WhiteSpace.h"
 
 namespace MuPlatform {

@@ -7,8 +7,8 @@
 
 #include <atomic>
 
-#include "../MuPlatform.h"
 #include "DoubleByteTables.h"
+#include "MuPlatform.h"
 #include "codepages/CodePage.h"
 
 using MuCodePage::Converted;

@@ -8,7 +8,7 @@
 
 #include <new>
 
-#include "../SystemServices.h"
+#include "SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {

@@ -3,17 +3,11 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "../HeapFaults.h"
-#include "../MuPlatform.h"
+#include "SystemServices.h"
 
 namespace MuPlatform {
 
-void *HeapAllocate(size_t cbSize) noexcept {
-    if (HeapFaultDue()) return nullptr;
-    void *pBlock = malloc(cbSize ? cbSize : 1);
-    if (pBlock) HeapCountBlock(1);
-    return pBlock;
-}
+void *System::HeapAllocate(size_t cbSize) noexcept { return malloc(cbSize ? cbSize : 1); }
 
 // Up to this size, glibc hands out and takes back blocks from a per-thread
 // cache, while realloc goes to the main allocator every time: a new block
@@ -21,8 +15,7 @@ void *HeapAllocate(size_t cbSize) noexcept {
 // place, or be remapped, which realloc does best.
 const size_t kCachedBlock = 1024;
 
-void *HeapReAllocate(void *pBlock, size_t cbOld, size_t cbSize) noexcept {
-    if (HeapFaultDue()) return nullptr;
+void *System::HeapReAllocate(void *pBlock, size_t cbOld, size_t cbSize) noexcept {
     if (cbSize <= kCachedBlock && cbOld < cbSize) {
         void *pNew = malloc(cbSize);
         if (!pNew) return nullptr;
@@ -33,10 +26,6 @@ void *HeapReAllocate(void *pBlock, size_t cbOld, size_t cbSize) noexcept {
     return realloc(pBlock, cbSize ? cbSize : 1);
 }
 
-void HeapRelease(void *pBlock) noexcept {
-    if (!pBlock) return;
-    HeapCountBlock(-1);
-    free(pBlock);
-}
+void System::HeapRelease(void *pBlock) noexcept { free(pBlock); }
 
 }  // namespace MuPlatform

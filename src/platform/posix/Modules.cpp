@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "../SystemServices.h"
 #include "Modules.h"
+#include "SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {

@@ -4,8 +4,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include "../MuPlatform.h"
-#include "../StringTableImage.h"
+#include "MuPlatform.h"
+#include "resources/StringTableImage.h"
 
 namespace MuPlatform {
 

@@ -1,6 +1,6 @@
 // The shell path functions that depend on the text alone: the portable
 // rules answer them, as shlwapi does on Windows (win32/ShellPath.cpp).
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 #include "shellpath/ShellPathRules.h"
 
 namespace MuPlatform {

@@ -6,7 +6,7 @@
 #include <string.h>
 #include <strings.h>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 #include "shellpath/ShellPathText.h"
 
 using MuShellText::Unit;

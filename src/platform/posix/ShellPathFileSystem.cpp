@@ -11,7 +11,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 #include "UnixPathMapping.h"
 #include "shellpath/ShellPathText.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "../SystemServices.h"
+#include "SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {

@@ -1,7 +1,7 @@
 // POSIX system directories: the ones a 64-bit Windows reports, on its
 // usual drive C:, so that programs that build paths from them see the same
 // text everywhere. Nothing on the Unix side corresponds to them.
-#include "../SystemServices.h"
+#include "SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TextUnit.h"
+
 namespace MuUnixPath {
 
 namespace {
@@ -18,7 +20,7 @@ const DWORD kAccessDenied = 5;
 const DWORD kBadNetPath = 53;
 const DWORD kTooLong = 206;
 
-typedef unsigned short Unit;
+using MuText::Unit;
 
 bool IsSeparator(Unit w) { return w == '\\' || w == '/'; }
 

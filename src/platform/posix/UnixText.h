@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 
 namespace MuPlatform {
 

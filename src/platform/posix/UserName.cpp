@@ -9,7 +9,7 @@
 #include <new>
 #include <vector>
 
-#include "../SystemServices.h"
+#include "SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {

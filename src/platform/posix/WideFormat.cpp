@@ -6,7 +6,7 @@
 #include <string.h>
 #include <wchar.h>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 #include "format/FormatEngine.h"
 
 namespace MuPlatform {
@@ -45,6 +45,12 @@ static_assert(MuFormat::kRejected == kFormatRejected && MuFormat::kTooLong == kF
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
                      va_list *pArguments) noexcept {
     return MuFormat::Format(pszBuffer, cCapacity, pszFormat, pArguments, kCurrentLocale);
+}
+
+bool FormatReadsWithin(const unsigned short *pszFormat, va_list *pArguments, const void *pBegin,
+                       size_t cbSize) noexcept {
+    MuFormat::Arguments args(pArguments);
+    return MuFormat::ReadsWithin(pszFormat, args, pBegin, cbSize);
 }
 
 }  // namespace MuPlatform

@@ -12,7 +12,7 @@
 #include <new>
 #include <string>
 
-#include "../SystemServices.h"
+#include "SystemServices.h"
 #include "UnixText.h"
 
 namespace MuPlatform {

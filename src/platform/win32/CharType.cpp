@@ -1,7 +1,7 @@
 // Character typing on Windows: IsSpaceUnit asks GetStringTypeW (CT_CTYPE1)
 // for the C1_SPACE flag of one code unit. Callers rely on the last-error
 // code being left as it was, which the service does not promise.
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 
 namespace MuPlatform {
 

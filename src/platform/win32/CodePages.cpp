@@ -2,7 +2,7 @@
 // units passed as wchar_t. Results and last-error codes are Windows' own.
 #include <string.h>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 
 namespace MuPlatform {
 

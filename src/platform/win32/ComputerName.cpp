@@ -1,6 +1,6 @@
 // Windows computer names: GetComputerNameW and GetComputerNameExW of
 // kernel32.
-#include "../SystemServices.h"
+#include "SystemServices.h"
 
 namespace MuPlatform {
 

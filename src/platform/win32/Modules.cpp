@@ -1,6 +1,6 @@
 // Windows modules: GetModuleHandleW and GetModuleFileNameW of kernel32, the
 // handle carried as the boundary's opaque ModuleHandle.
-#include "../SystemServices.h"
+#include "SystemServices.h"
 
 namespace MuPlatform {
 

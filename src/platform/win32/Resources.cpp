@@ -1,6 +1,6 @@
 // Windows resources: kernel32's module and resource functions, with the
 // opaque handles of MuPlatform.h standing for HMODULE, HRSRC and HGLOBAL.
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 
 namespace MuPlatform {
 

@@ -3,7 +3,7 @@
 // as wchar_t here and nowhere else.
 #include <shlwapi.h>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
 
 namespace MuPlatform {
 

@@ -1,5 +1,5 @@
 // Windows special folders: SHGetFolderPathW of shell32.
-#include "../SystemServices.h"
+#include "SystemServices.h"
 
 namespace MuPlatform {
 

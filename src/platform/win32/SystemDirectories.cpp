@@ -1,5 +1,5 @@
 // Windows system directories: the kernel32 services themselves.
-#include "../SystemServices.h"
+#include "SystemServices.h"
 
 namespace MuPlatform {
 

@@ -1,5 +1,5 @@
 // Windows user name: GetUserNameW of advapi32.
-#include "../SystemServices.h"
+#include "SystemServices.h"
 
 namespace MuPlatform {
 

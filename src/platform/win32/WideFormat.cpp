@@ -7,7 +7,8 @@
 #include <errno.h>
 #include <stdint.h>
 
-#include "../MuPlatform.h"
+#include "MuPlatform.h"
+#include "format/FormatEngine.h"
 
 namespace MuPlatform {
 
@@ -96,6 +97,15 @@ long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned
     }
     ucrt.pSetThreadHandler(pPrevious);
     return llResult;
+}
+
+// The runtime reads its arguments as the rules' engine does (the
+// differential check compares the two), so the engine's reading of the
+// format answers for it.
+bool FormatReadsWithin(const unsigned short *pszFormat, va_list *pArguments, const void *pBegin,
+                       size_t cbSize) noexcept {
+    MuFormat::Arguments args(pArguments);
+    return MuFormat::ReadsWithin(pszFormat, args, pBegin, cbSize);
 }
 
 }  // namespace MuPlatform

@@ -1,5 +1,5 @@
 // Windows window text: GetWindowTextLengthW and GetWindowTextW of user32.
-#include "../SystemServices.h"
+#include "SystemServices.h"
 
 namespace MuPlatform {
 

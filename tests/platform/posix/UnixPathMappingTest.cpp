@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "MuPlatform.h"
 #include "PathTestSupport.h"
-#include "platform/MuPlatform.h"
-#include "platform/posix/UnixPathMapping.h"
+#include "posix/UnixPathMapping.h"
 
 namespace {
 

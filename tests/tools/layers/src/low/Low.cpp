@@ -1,0 +1,2 @@
+// The lower layer reaching up by a relative path: refused too.
+#include "../high/High.h"

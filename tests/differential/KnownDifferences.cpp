@@ -8,7 +8,15 @@
 
 namespace MuDifferential {
 
+const char *const kGrades[4] = {"documented", "tested", "reasoned", "open"};
+
 namespace {
+
+bool IsGrade(const std::string &grade) {
+    for (const char *pszGrade : kGrades)
+        if (grade == pszGrade) return true;
+    return false;
+}
 
 std::vector<std::string> Fields(const std::string &line) {
     std::vector<std::string> fields;
@@ -29,12 +37,15 @@ std::vector<KnownDifference> LoadKnownDifferences(const std::string &file) {
     }
     std::vector<KnownDifference> list;
     std::string line;
+    int nLine = 0;
     while (std::getline(in, line)) {
+        ++nLine;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> fields = Fields(line);
-        fields.resize(14);
+        fields.resize(15);
         KnownDifference row;
+        row.nLine = nLine;
         row.operation = fields[0];
         row.path = fields[1];
         row.argument = fields[2];
@@ -42,6 +53,14 @@ std::vector<KnownDifference> LoadKnownDifferences(const std::string &file) {
         row.windowsLength = fields[8];
         row.windowsText = fields[9];
         row.bWineCrashes = fields[11] == "crash";
+        row.grade = fields[14];
+        if (!IsGrade(row.grade)) {
+            fprintf(stderr,
+                    "%s:%d: the row says nothing of its evidence (the last column: documented, tested, "
+                    "reasoned or open)\n",
+                    file.c_str(), nLine);
+            exit(2);
+        }
         if (!row.path.empty() && row.path[0] == '~' && row.path.compare(0, 6, "~units") != 0)
             row.family = std::regex(row.path.substr(1));
         if (!row.argument.empty() && row.argument[0] == '~')

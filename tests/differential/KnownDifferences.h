@@ -11,11 +11,13 @@
 namespace MuDifferential {
 
 // One row: the operation, its path and first argument as the list writes
-// them (Escape() below), and Windows' answer. A path or an argument that
-// starts with '~' is a regular expression naming a family of inputs (an
-// empty argument beside a family's path stands for any); "~unitsN" names
-// every input of N units or more. '*' in an answer column means any answer.
+// them (Escape() below), Windows' answer and how strong the evidence for it
+// is. A path or an argument that starts with '~' is a regular expression
+// naming a family of inputs (an empty argument beside a family's path stands
+// for any); "~unitsN" names every input of N units or more. '*' in an answer
+// column means any answer.
 struct KnownDifference {
+    int nLine;  // in the file, to name the row
     std::string operation;
     std::string path;
     std::string argument;
@@ -23,11 +25,19 @@ struct KnownDifference {
     std::string windowsLength;
     std::string windowsText;
     bool bWineCrashes;          // wine's column says "crash": the service is not called
+    std::string grade;          // one of kGrades
     std::regex family;          // for a family's row
     std::regex argumentFamily;  // for a family of arguments
 };
 
-// The list's rows; fails the program when the file cannot be read.
+// How strong a row's evidence is: Microsoft's documentation states Windows'
+// answer; a test suite run on Windows (wine's, ReactOS') records it; it is
+// reasoned from such answers; or none is on record and the rules keep
+// their own.
+extern const char *const kGrades[4];
+
+// The list's rows; fails the program when the file cannot be read or a row
+// carries no grade of kGrades.
 std::vector<KnownDifference> LoadKnownDifferences(const std::string &file);
 
 // The list's escaping: '^^' for '^', '^XXXX' (four hex digits) for a unit

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -45,6 +46,18 @@ struct Buffer {
 };
 
 const Unit *U(const std::u16string &text) { return reinterpret_cast<const Unit *>(text.c_str()); }
+
+// Zeroes the stack that a function called next from the same frame will use.
+// Wine's PathRelativePathToW reads on past the texts it copies into its
+// frame (the list's rows on From paths of X: and \\), so what an earlier call
+// left there steers it: after inputs of 260 units or more it damaged the
+// state of its caller, and a later answer came back as the untouched input.
+// On a zeroed stack it reads zeros, as if each text were padded.
+__attribute__((noinline)) void ZeroStackBelow() {
+    unsigned char aStack[8192];
+    memset(aStack, 0, sizeof aStack);
+    __asm__ __volatile__("" : : "r"(aStack) : "memory");
+}
 
 // Runs one operation both ways: fn(bRules, input buffer, argument).
 typedef std::function<long long(bool bRules, Buffer &buffer, const std::u16string &argument)> Operation;
@@ -117,10 +130,15 @@ const std::vector<NamedOperation> &Operations() {
          }},
         {"Canonicalize", 0,
          [](bool r, Buffer &b, const std::u16string &) {
-             Unit aDest[kRoom] = {};
+             // The source padded with zeros: where a .. climbs to the root,
+             // wine's function reads on past the end of the source (on some
+             // inputs, c:^00A0*\.. and //?/\.., into memory that is not
+             // there); padded, it gives the rules' answers.
+             Unit aDest[kRoom] = {}, aSource[kRoom] = {};
              const std::u16string source = b.Text();
+             memcpy(aSource, source.c_str(), std::min(source.size(), kRoom - 1) * sizeof(Unit));
              const BOOL bOk =
-                 r ? MuRules::PathCanonicalizeW(aDest, U(source)) : PathCanonicalizeW(aDest, U(source));
+                 r ? MuRules::PathCanonicalizeW(aDest, aSource) : PathCanonicalizeW(aDest, aSource);
              memcpy(b.aUnits, aDest, sizeof aDest);
              return Nonzero(bOk);
          }},
@@ -137,6 +155,7 @@ const std::vector<NamedOperation> &Operations() {
              Unit aOut[kRoom] = {};
              const std::u16string from = b.Text();
              const DWORD dwFrom = from.size() % 2 ? 0x10 : 0, dwTo = a.size() % 2 ? 0x10 : 0;
+             if (!r) ZeroStackBelow();
              const BOOL bOk = r ? MuRules::PathRelativePathToW(aOut, U(from), dwFrom, U(a), dwTo)
                                 : PathRelativePathToW(aOut, U(from), dwFrom, U(a), dwTo);
              // What a failure leaves in the destination is no answer: the

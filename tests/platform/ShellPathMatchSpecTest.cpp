@@ -54,8 +54,11 @@ TEST(PathMatchSpecW, Table) {
         {u"C:\\d\\a.txt", u"C:\\d\\*.txt", true},
         {u"C:\\x\\y", u"*\\y", true},
         {u"a", u"* ", false},
-        {u"filename.ext", u"* .ext", true},
+        {u"filename.ext", u"* .ext", true},  // one space beside the dot of *. drops out
         {u"filename.ext", u"*. ext", true},
+        {u"filename.ext", u"* . ext", false},  // ... but not one on each side
+        {u"filename.ext", u"*  .ext", false},  // nor two
+        {u"filename.ext", u"*.  ext", false},
         {u"a.", u"*. ", false},                // spaces that end a pattern stay in it
         {u"\u00c9.TXT", u"\u00e9.txt", true},  // case beyond ASCII
         {u"\u0416", u"\u0436", true},
@@ -69,6 +72,31 @@ TEST(PathMatchSpecW, Table) {
                                 ListForm(c.pszSpec));
         EXPECT_EQ(bYes, c.bYes);
         EXPECT_EQ(dwError, kUntouched);
+    }
+}
+
+// The rows of wine's shlwapi test of PathMatchSpec, which record Windows'
+// answers for one path; wine differs on "* .ext" and "*. ext".
+TEST(PathMatchSpecW, OnePathAgainstSpacesAndSeparators) {
+    const char16_t kPath[] = u"c:\\foo\\bar\\filename.ext";
+    struct Row {
+        const char16_t *pszSpec;
+        bool bYes;
+    };
+    const Row cases[] = {
+        {u".ext", false},         {u"*.ext", true},
+        {u"*.ext ", false},       {u"  *.ext", true},
+        {u"* .ext", true},        {u"*. ext", true},
+        {u"* . ext", false},      {u"*.e?t", true},
+        {u"filename.ext", false}, {u"*bar\\filename.ext", true},
+        {u" foo; *.ext", true},   {u"*.ext;*.bar", true},
+        {u"*bar*", true},
+    };
+    for (const Row &c : cases) {
+        SCOPED_TRACE(Show(c.pszSpec));
+        const bool bYes = MuPlatform::PathMatchSpecW(W(kPath), W(c.pszSpec)) != 0;
+        MU_SKIP_IF_WINE_DIFFERS(bYes == c.bYes, "MatchSpec", ListForm(kPath), ListForm(c.pszSpec));
+        EXPECT_EQ(bYes, c.bYes);
     }
 }
 

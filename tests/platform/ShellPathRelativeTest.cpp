@@ -43,6 +43,10 @@ TEST(PathRelativePathToW, Table) {
         {u"C:/a/b", kDirectory, u"C:/a/c", 0, 0, u""},
         {u"", kDirectory, u"C:\\a", 0, 0, u""},
         {u"C:\\a", kDirectory, u"", 0, 0, u""},
+        // \\?\ and \\?\C:\ are no UNC paths: they compare as text.
+        {u"\\\\?\\", 0, u"\\\\?\\C:\\.", 0, 1, u".\\C:\\."},
+        {u"\\\\?\\C:\\a", kDirectory, u"\\\\?\\C:\\b", 0, 1, u"..\\b"},
+        {u"\\\\?\\C:\\a", kDirectory, u"\\\\server\\a", 0, 0, u""},
     };
     for (const Row &c : cases) {
         SCOPED_TRACE(Show(c.pszFrom) + " -> " + Show(c.pszTo));
@@ -100,8 +104,8 @@ TEST(PathIsPrefixW, Table) {
 }
 
 // A prefix and a path match only when both are UNC forms or neither is, as
-// PathIsUNCW tells them; \\?\ alone is not UNC on Windows (wine says it is,
-// and so finds \\? a prefix of it).
+// PathIsUNCW tells them: \\? and \\?\ are no UNC paths, so they compare as
+// text.
 TEST(PathIsPrefixW, UncFormsOnlyMatchUncForms) {
     struct Row {
         const char16_t *pszPrefix;
@@ -109,7 +113,9 @@ TEST(PathIsPrefixW, UncFormsOnlyMatchUncForms) {
         bool bYes;
     };
     const Row cases[] = {
-        {u"\\\\?", u"\\\\?\\", false},
+        {u"\\\\?", u"\\\\?\\", true},
+        {u"\\\\?", u"\\\\server", false},
+        {u"\\\\", u"\\\\?\\UNC\\s", false},
         {u"\\\\?\\UNC\\s", u"\\\\?\\UNC\\s\\h", true},
         {u"\\\\?\\unc\\s", u"\\\\?\\UNC\\s\\h", true},  // UNC\ in any case
         {u"\\\\?\\C:\\a", u"\\\\?\\C:\\a\\b", true},

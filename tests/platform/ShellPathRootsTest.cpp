@@ -125,6 +125,123 @@ TEST(PathStripToRootW, Table) {
     }
 }
 
+// The rows of the test of PathIsRootW and PathStripToRootW in wine's
+// kernelbase tests (test_path_manipulation), which record Windows 10's
+// answers; the list's families on \\ forms and on text with a colon rest on
+// the rules giving every one of them.
+TEST(PathIsRootAndStripToRootW, WindowsRows) {
+    struct Row {
+        const char16_t *pszPath;
+        bool bRoot;
+        const char16_t *pszRoot;
+    };
+    const Row cases[] = {
+        {u"Q:\\", true, u"Q:\\"},
+        {u"Q:/", false, u"Q:"},
+        {u"Q:", false, u"Q:"},
+        {u"|:", false, u""},
+        {u"Q:\\\\", false, u"Q:\\"},
+        {u"Q:\\\\test1", false, u"Q:\\"},
+        {u"Q:\\test1\\test2", false, u"Q:\\"},
+        {u"Q:\\test1\\\\test2", false, u"Q:\\"},
+        {u"Q:\\test1\\\\\\test2", false, u"Q:\\"},
+        {u"Q:\\test1\\test2\\", false, u"Q:\\"},
+        {u"Q:\\test1\\\\test2\\", false, u"Q:\\"},
+        {u"Q:\\test1\\test2\\\\", false, u"Q:\\"},
+        {u"Q:/test1/test2", false, u"Q:"},
+        {u"Q:/test1\\test2", false, u"Q:"},
+        {u"0:/test1/test2", false, u""},
+        {u"test", false, u""},
+        {u"\\\\?\\Q:\\", true, u"\\\\?\\Q:\\"},
+        {u"\\\\?\\Q:\\a", false, u"\\\\?\\Q:\\"},
+        {u"\\\\?\\Q:\\\\", false, u"\\\\?\\Q:\\"},
+        {u"\\\\?\\Q:", false, u"\\\\?\\Q:"},
+        {u"\\\\?\\aa\\", false, u""},
+        {u"\\\\?\\aa", false, u""},
+        {u"\\\\.\\Q:\\", false, u"\\\\.\\Q:"},
+        {u"\\\\.\\Q:", true, u"\\\\.\\Q:"},
+        {u"\\\\.\\", false, u"\\\\."},
+        {u"\\\\?\\", false, u""},
+        {u"\\\\?\\\\", false, u""},
+        {u"?", false, u""},
+        {u"\\?", false, u"\\"},
+        {u"\\\\?", false, u""},
+        {u"\\\\*", true, u"\\\\*"},
+        {u"\\\\.", true, u"\\\\."},
+        {u"\\\\\\.", true, u"\\\\\\."},
+        {u"\\\\\\a", true, u"\\\\\\a"},
+        {u"\\\\\\\\.", false, u"\\\\"},
+        {u"\\\\!", true, u"\\\\!"},
+        {u"\\\\|", true, u"\\\\|"},
+        {u"\\\\a", true, u"\\\\a"},
+        {u"\\\\a\\", false, u"\\\\a"},
+        {u"\\\\a\\Q:\\", false, u"\\\\a\\Q:"},
+        {u"\\\\a\\Q:", true, u"\\\\a\\Q:"},
+        {u"\\\\aa\\Q:\\", false, u"\\\\aa\\Q:"},
+        {u"\\\\aa\\Q:", true, u"\\\\aa\\Q:"},
+        {u"\\\\aa", true, u"\\\\aa"},
+        {u"\\\\aa\\", false, u"\\\\aa"},
+        {u"\\\\aa\\b", true, u"\\\\aa\\b"},
+        {u"\\\\aa\\|", true, u"\\\\aa\\|"},
+        {u"\\\\aa\\b\\c", false, u"\\\\aa\\b"},
+        {u"\\\\Q:", true, u"\\\\Q:"},
+        {u"\\\\\\Q:", true, u"\\\\\\Q:"},
+        {u"\\\\Q:\\", false, u"\\\\Q:"},
+        {u"\\\\?Q:\\", false, u""},
+        {u"\\??\\Q:\\", false, u"\\"},
+        {u"\\??\\", false, u"\\"},
+        {u"\\\\o\\Q:\\aaa", false, u"\\\\o\\Q:"},
+        {u"||||Q:\\aaa", false, u""},
+        {u"\\\\\\\\Q:\\", false, u"\\\\"},
+        {u"\\\\\\\\Q:", false, u"\\\\"},
+        {u"\\\\", true, u"\\\\"},
+        {u"\\\\\\", false, u"\\\\"},
+        {u"\\\\\\\\", false, u"\\\\"},
+        {u"\\\\\\\\\\", false, u"\\\\"},
+        {u"\\\\\\\\\\\\", false, u"\\\\"},
+        {u"\\", true, u"\\"},
+        {u"\\a", false, u"\\"},
+        {u"\\a\\b", false, u"\\"},
+        {u"\\\\a\\b", true, u"\\\\a\\b"},
+        {u"\\\\a\\\\b", false, u"\\\\a"},
+        {u"\\\\a\\b\\", false, u"\\\\a\\b"},
+        {u"\\\\a\\b\\c", false, u"\\\\a\\b"},
+        {u"\\Q:\\", false, u"\\"},
+        {u"\\Q:", false, u"\\"},
+        {u"\\\\?\\UNC\\", true, u"\\\\?\\UNC\\"},
+        {u"\\\\?\\UNC\\a", true, u"\\\\?\\UNC\\a"},
+        {u"\\\\?\\UNC\\a\\", false, u"\\\\?\\UNC\\a"},
+        {u"\\\\?\\UNC\\a\\b", true, u"\\\\?\\UNC\\a\\b"},
+        {u"\\\\?\\UNC\\a\\b\\c", false, u"\\\\?\\UNC\\a\\b"},
+        {u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}", false,
+         u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}"},
+        {u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\", true,
+         u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\"},
+        {u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\\\", false,
+         u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\"},
+        {u"\\\\?\\Volume{zaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\", false, u""},
+        {u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\a", false,
+         u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\"},
+        {u"\\\\?\\TST\\", false, u""},
+        {u"\\\\?\\UNC\\Q:\\", false, u"\\\\?\\UNC\\Q:"},
+        {u"\\Device\\Harddiskvolume1", false, u"\\"},
+        {u"\\Device\\Harddiskvolume1\\", false, u"\\"},
+    };
+    for (const Row &c : cases) {
+        SCOPED_TRACE(Show(c.pszPath));
+        const bool bRoot = MuPlatform::PathIsRootW(W(c.pszPath)) != 0;
+        if (bRoot == c.bRoot || !MuTestWineDiffers("IsRoot", ListForm(c.pszPath))) {
+            EXPECT_EQ(bRoot, c.bRoot);
+        }
+        std::u16string buffer = Padded(c.pszPath);
+        MuPlatform::PathStripToRootW(Buffer(buffer));
+        const std::u16string root = UpToZero(Buffer(buffer));
+        if (root == c.pszRoot || !MuTestWineDiffers("StripToRoot", ListForm(c.pszPath))) {
+            EXPECT_EQ(root, std::u16string(c.pszRoot));
+        }
+    }
+}
+
 TEST(PathSkipRootW, Table) {
     struct Row {
         const char16_t *pszPath;
@@ -166,13 +283,17 @@ TEST(PathIsUNCW, Table) {
         {u"\\\\server\\share", true},
         {u"\\\\server", true},
         {u"\\\\", true},
-        {u"\\\\?", true},
+        {u"\\\\?", false},  // no server: \\? starts no UNC path (see PathIsUNCServerW)
+        {u"\\\\.\\", true},
         {u"\\\\.\\C:\\", true},
         {u"\\\\?\\UNC\\server\\share", true},
         {u"\\\\?\\unc\\server\\share", true},
         {u"\\\\?\\uNc\\server", true},
         {u"\\\\?\\C:\\path1", false},
+        {u"\\\\?\\C:", false},
         {u"\\\\?\\", false},
+        {u"\\\\?\\UNC", false},  // UNC\ with its backslash
+        {u"\\\\?\\Volume{aaaaaaaa-bbbb-cccc-dddd-ffffffffffff}\\", false},
         {u"C:\\", false},
         {u"\\dir", false},
         {u"//server/share", false},

@@ -41,11 +41,27 @@ TEST(PathQuoteSpacesW, Table) {
     RunEdits(rows, sizeof rows / sizeof rows[0], [](unsigned short *p) { MuPlatform::PathQuoteSpacesW(p); });
 }
 
-TEST(PathQuoteSpacesW, ResultTellsWhetherItQuoted) {
-    std::u16string quoted = Padded(u"a b");
-    std::u16string plain = Padded(u"ab");
-    EXPECT_NE(MuPlatform::PathQuoteSpacesW(Buffer(quoted)), 0);
-    EXPECT_EQ(MuPlatform::PathQuoteSpacesW(Buffer(plain)), 0);
+// TRUE if spaces were found, as the documentation says, whether or not the
+// quotes fit.
+TEST(PathQuoteSpacesW, ResultTellsWhetherTheTextHasASpace) {
+    struct Row {
+        std::u16string text;
+        bool bSpace;
+    };
+    const Row cases[] = {
+        {u"a b", true},
+        {u"ab", false},
+        {u"", false},
+        {std::u16string(255, u'a') + u" ", true},
+        {std::u16string(256, u'a') + u" ", true},  // left unquoted
+        {std::u16string(300, u'a') + u" ", true},
+        {std::u16string(300, u'a'), false},
+    };
+    for (const Row &c : cases) {
+        SCOPED_TRACE(c.text.size());
+        std::u16string buffer = Padded(c.text);
+        EXPECT_EQ(MuPlatform::PathQuoteSpacesW(Buffer(buffer)) != 0, c.bSpace);
+    }
 }
 
 TEST(PathUnquoteSpacesW, Table) {

@@ -12,24 +12,20 @@ namespace {
 
 bool EndsPattern(Unit w) { return w == 0 || w == ';'; }
 
-// Spaces around the dot of a *. in a pattern are not part of it: "* .ext"
-// and "*. ext" read as "*.ext", as current Windows reads them. Elsewhere a
-// space is an ordinary unit.
+bool EndsExtension(Unit w) { return w == 0 || w == ';' || w == ' '; }
+
+// One space beside the dot of a *. drops out of a pattern when the other
+// side has none and an extension follows: "* .ext" and "*. ext" read as
+// "*.ext", as Windows reads them, but "* . ext" and "*  .ext" keep their
+// spaces, and so does "*. " (spaces that end a pattern stay part of it).
+// Elsewhere a space is an ordinary unit.
 const Unit *AfterStar(const Unit *pSpec) {
-    const Unit *p = pSpec;
-    while (*p == ' ') ++p;
-    return *p == '.' ? p : pSpec;
+    return pSpec[0] == ' ' && pSpec[1] == '.' && !EndsExtension(pSpec[2]) ? pSpec + 1 : pSpec;
 }
 
 const Unit *AfterUnit(const Unit *pPattern, const Unit *pSpec) {
-    if (*pSpec != '.') return pSpec + 1;
-    const Unit *pBefore = pSpec;
-    while (pBefore > pPattern && pBefore[-1] == ' ') --pBefore;
-    if (pBefore == pPattern || pBefore[-1] != '*') return pSpec + 1;
-    const Unit *pAfter = pSpec + 1;
-    while (*pAfter == ' ') ++pAfter;
-    // Spaces that end the pattern stay part of it.
-    return EndsPattern(*pAfter) ? pSpec + 1 : pAfter;
+    const bool bDotOfStar = *pSpec == '.' && pSpec > pPattern && pSpec[-1] == '*';
+    return bDotOfStar && pSpec[1] == ' ' && !EndsExtension(pSpec[2]) ? pSpec + 2 : pSpec + 1;
 }
 
 // One pattern, up to ; or the end, against the whole name. Backtracking to

@@ -37,12 +37,13 @@ const Unit *PathSkipRootW(const Unit *pszPath) noexcept {
     return nullptr;
 }
 
-// \\server..., \\?\UNC\...; not \\?\C:\ and the other \\?\ forms.
+// \\server..., \\?\UNC\...; not \\?\C:\, the other \\?\ forms, nor \\? itself.
 BOOL PathIsUNCW(const Unit *pszPath) noexcept { return pszPath && MuShellText::IsUncForm(pszPath) ? 1 : 0; }
 
-// \\server with no backslash after it; \\ alone counts, \\? does not.
+// A UNC path with no backslash after the leading two: \\server; \\ alone
+// counts, \\? does not (it is no UNC path).
 BOOL PathIsUNCServerW(const Unit *pszPath) noexcept {
-    if (!pszPath || pszPath[0] != '\\' || pszPath[1] != '\\' || pszPath[2] == '?') return 0;
+    if (!pszPath || !MuShellText::IsUncForm(pszPath)) return 0;
     for (const Unit *p = pszPath + 2; *p; ++p)
         if (*p == '\\') return 0;
     return 1;

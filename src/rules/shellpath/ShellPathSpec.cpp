@@ -10,15 +10,17 @@ using MuShellText::Unit;
 
 namespace MuRules {
 
-// a b => "a b" (1); a path without a space (0x20), or one whose quoted form
-// would not fit MAX_PATH with its terminator, stays as it is (0).
+// a b => "a b" (1); a path without a space (0x20) stays as it is (0). One
+// whose quoted form would not fit MAX_PATH with its terminator stays as it
+// is too, and the result still says that it has a space (1), as the
+// function's documentation words it: TRUE if spaces were found.
 BOOL PathQuoteSpacesW(Unit *pszPath) noexcept {
     if (!pszPath) return 0;
     const size_t cText = MuShellText::Length(pszPath);
     bool bSpace = false;
     for (size_t i = 0; i < cText && !bSpace; ++i) bSpace = pszPath[i] == ' ';
     if (!bSpace) return 0;
-    if (cText + 3 >= kMaxPath) return 0;
+    if (cText + 3 >= kMaxPath) return 1;
     memmove(pszPath + 1, pszPath, cText * sizeof(Unit));
     pszPath[0] = '"';
     pszPath[cText + 1] = '"';

@@ -38,7 +38,7 @@ bool IsUncMarker(const Unit *p) noexcept {
 
 bool IsUncForm(const Unit *p) noexcept {
     if (p[0] != '\\' || p[1] != '\\') return false;
-    if (p[2] == '?' && p[3] == '\\') return IsUncMarker(p + 4);
+    if (p[2] == '?') return p[3] == '\\' && IsUncMarker(p + 4);
     return true;
 }
 

@@ -27,7 +27,10 @@ inline bool IsAsciiLetter(Unit wChar) noexcept {
     return (wChar >= 'a' && wChar <= 'z') || (wChar >= 'A' && wChar <= 'Z');
 }
 
-// \\ at the start, except the \\?\ forms of a drive or volume: \\?\UNC\ is UNC.
+// \\ at the start, except what starts with \\?: of those only \\?\UNC\ is UNC
+// (\\?\C:\, \\?\Volume{...}, \\?\ and \\? itself are not). The one reading of
+// UNC for every function that asks: PathIsUNCW, PathIsUNCServerW, and the
+// comparisons of PathIsPrefixW, PathIsSameRootW and PathRelativePathToW.
 bool IsUncForm(const Unit *pszPath) noexcept;
 
 // The file name: the text after the last \, / or : that is followed by

@@ -85,6 +85,7 @@ TEST(PathTests, YesAndNo) {
         {{u"is-url", u"C:\\dir"}, u"", u"no\n", u"", 1},
         {{u"match", u"report.txt", u"*.doc;*.txt"}, u"", u"yes\n", u"", 0},
         {{u"match", u"report.txt", u"*.doc"}, u"", u"no\n", u"", 1},
+        {{u"match", u"c:\\foo\\bar\\filename.ext", u"* . ext"}, u"", u"no\n", u"", 1},
     });
 }
 

@@ -8,6 +8,15 @@
 # here and one more folder of sources.
 #
 #   MU_PLATFORM                win32 or posix
+#   MU_CXX_ABI                 itanium (g++, mingw-w64 g++, clang on POSIX) or
+#                              microsoft (clang for x86_64-pc-windows-msvc):
+#                              how the exported classes' members are named
+#                              and laid out, which each DLL serves
+#   MU_HAS_CXX_STANDARD_LIBRARY
+#                              the toolchain has a C++ standard library, which
+#                              GoogleTest, mupath, the examples, the fuzz
+#                              replays and the differential check need; the
+#                              library itself needs none
 #   MU_SYSTEM_LIBS             what the boundary's system services link
 #   MU_CONSOLE_LIBS            what mupath's console (its arguments) links
 #   MU_HAS_RESOURCE_COMPILER   string tables go through the RC language;
@@ -34,6 +43,10 @@
 #                              and nothing limits its exports)
 #   MU_PEER_BENCHMARKS         the peer string classes (Qt 5, ICU) can be
 #                              looked for
+#   MU_SCAN_AVX2_OPTIONS, MU_SCAN_AVX512_OPTIONS
+#                              for the files of the AVX2 and AVX-512 scans,
+#                              whose functions are compiled for their level
+#                              one by one (src/textscan/)
 if(WIN32)
     set(MU_PLATFORM win32)
     # String tables go through the resource compiler.
@@ -55,16 +68,48 @@ if(WIN32)
     set(MU_INSTALL_RPATH OFF)
     set(MU_LIBRARY_COMPILE_OPTIONS "")
     set(MU_LIBRARY_LINK_OPTIONS "")
-    # Keeps the members that CMuString.h defines inline in the DLL's export
-    # table (the project hides inline members everywhere else).
-    set(MU_INLINE_EXPORT_OPTIONS -fkeep-inline-dllexport)
-    # A DLL exports only what is marked for export: the test flavour exports
-    # every symbol of the library's own objects too, and none of the
-    # run-time libraries that -static links into it.
-    set(MU_EXPORT_ALL_OPTIONS -Wl,--export-all-symbols -Wl,--exclude-libs,ALL)
     set(MU_PEER_BENCHMARKS OFF)
+    if(CMAKE_CXX_SIMULATE_ID STREQUAL "MSVC" OR MSVC)
+        # The DLLs that programs built with the Microsoft compiler load
+        # (cmake/clang-msvc-x86_64.cmake): the Microsoft C++ ABI, with no
+        # C++ standard library but the few headers the toolchain brings.
+        set(MU_CXX_ABI microsoft)
+        set(MU_HAS_CXX_STANDARD_LIBRARY OFF)
+        # An exported class exports its inline members in this ABI.
+        set(MU_INLINE_EXPORT_OPTIONS "")
+        # The test flavour exports what the headers mark, the seams'
+        # switches included: its tests here are plain programs that reach
+        # the library through the public headers (tests/msvc/).
+        set(MU_EXPORT_ALL_OPTIONS "")
+        # In this mode clang's <immintrin.h> declares the intrinsics of an
+        # instruction set only where the preprocessor says the file is
+        # compiled for it. The scans' functions name their level one by
+        # one, so only the declarations are asked for: -mavx2 would compile
+        # the inline members that every level shares (Sse2Blocks, the
+        # folding helpers) for AVX2 too, and the linker may keep that copy
+        # for all.
+        set(MU_SCAN_AVX2_OPTIONS -D__SSE3__ -D__SSSE3__ -D__SSE4_1__ -D__SSE4_2__ -D__AVX__ -D__AVX2__ -D__BMI__ -D__BMI2__ -D__POPCNT__)
+        set(MU_SCAN_AVX512_OPTIONS ${MU_SCAN_AVX2_OPTIONS} -D__AVX512F__ -D__AVX512BW__ -D__AVX512VL__)
+    else()
+        # mingw-w64 g++: the DLL serves programs built with mingw-w64 too.
+        set(MU_CXX_ABI itanium)
+        set(MU_HAS_CXX_STANDARD_LIBRARY ON)
+        # Keeps the members that CMuString.h defines inline in the DLL's
+        # export table (the project hides inline members everywhere else).
+        set(MU_INLINE_EXPORT_OPTIONS -fkeep-inline-dllexport)
+        # A DLL exports only what is marked for export: the test flavour
+        # exports every symbol of the library's own objects too, and none of
+        # the run-time libraries that -static links into it.
+        set(MU_EXPORT_ALL_OPTIONS -Wl,--export-all-symbols -Wl,--exclude-libs,ALL)
+        set(MU_SCAN_AVX2_OPTIONS "")
+        set(MU_SCAN_AVX512_OPTIONS "")
+    endif()
 else()
     set(MU_PLATFORM posix)
+    set(MU_CXX_ABI itanium)
+    set(MU_HAS_CXX_STANDARD_LIBRARY ON)
+    set(MU_SCAN_AVX2_OPTIONS "")
+    set(MU_SCAN_AVX512_OPTIONS "")
     set(MU_HAS_RESOURCE_COMPILER OFF)
     set(MU_HAS_STAND_INS ON)
     set(MU_HAS_REAL_SERVICES OFF)

@@ -1,33 +1,34 @@
 // Uses the library through its public headers only, as the README shows:
 // plain literals, strings, paths, formatting, the program's own string
-// table, hashing and sorting in standard containers. Prints what it found
-// and exits with 1 when anything differs from what Windows answers.
+// table, hashing and sorting in containers. Prints what it found and exits
+// with 1 when anything differs from what Windows answers.
 #include <CMuPathString.h>
 #include <CMuString.h>
 #include <CMuStringLessNoCase.h>
-
 #include <stdio.h>
 
-#include <algorithm>
-#include <string>
-#include <unordered_map>
-#include <vector>
-
+#include "Consumer.h"
 #include "consumer-strings.h"
 
 namespace {
 
 int nFailures = 0;
 
-void Check(const char *pszWhat, const CMuString &str, const char16_t *pszExpected) {
-    const bool bSame = str == pszExpected;
-    std::string strAscii;
-    for (const unsigned short *p = str; *p; ++p) strAscii += *p < 128 ? char(*p) : '?';
-    printf("%-14s %s%s\n", pszWhat, strAscii.c_str(), bSame ? "" : "  <- unexpected");
-    if (!bSame) ++nFailures;
+}  // namespace
+
+void Report(bool bAsExpected, const char *pszLine) {
+    printf("%s%s\n", pszLine, bAsExpected ? "" : "  <- unexpected");
+    if (!bAsExpected) ++nFailures;
 }
 
-}  // namespace
+void Check(const char *pszWhat, const CMuString &str, const char16_t *pszExpected) {
+    char achLine[256];
+    int cLine = snprintf(achLine, sizeof achLine, "%-14s ", pszWhat);
+    for (const unsigned short *p = str; *p && cLine < int(sizeof achLine) - 1; ++p)
+        achLine[cLine++] = *p < 128 ? char(*p) : '?';
+    achLine[cLine] = 0;
+    Report(str == pszExpected, achLine);
+}
 
 int main() {
     CMuPathString path(u"C:\\Reports\\2026\\..\\summary.txt");
@@ -46,19 +47,9 @@ int main() {
     Check("string table", strLoaded, u"Hello from the consumer's string table");
 
     const bool bOrdered = CMuStringLessNoCase()(CMuString(u"alpha"), CMuString(u"BETA"));
-    printf("ordered        %s\n", bOrdered ? "yes" : "no  <- unexpected");
-    if (!bOrdered) ++nFailures;
+    Report(bOrdered, bOrdered ? "ordered        yes" : "ordered        no");
 
-    std::unordered_map<CMuString, int, CMuStringHashNoCase, CMuStringEqualNoCase> counts;
-    for (const char16_t *psz : {u"Alpha", u"ALPHA", u"beta"}) ++counts[CMuString(psz)];
-    printf("counted        %d alpha, %d beta%s\n", counts[CMuString(u"alpha")], counts[CMuString(u"Beta")],
-           counts.size() == 2 ? "" : "  <- unexpected");
-    if (counts.size() != 2) ++nFailures;
-
-    std::vector<CMuString> words = {CMuString(u"gamma"), CMuString(u"Alpha"), CMuString(u"beta")};
-    std::sort(words.begin(), words.end(), CMuStringLessNoCase());
-    Check("sorted first", words[0], u"Alpha");
-    Check("sorted last", words[2], u"gamma");
+    CheckContainers();
 
     printf("%s\n", nFailures ? "FAILED" : "ok");
     return nFailures ? 1 : 0;

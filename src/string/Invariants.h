@@ -21,7 +21,8 @@ struct Invariants {
     // from the units that references handed out may have written.
     static bool RecordHolds(const CMuString &str) noexcept;
     // The record's fields, for the test build's hook.
-    static void ReadRecord(const CMuString &str, DWORD *pdwZeroFree, DWORD *pdwRefLow, DWORD *pdwRefHigh) noexcept;
+    static void ReadRecord(const CMuString &str, DWORD *pdwZeroFree, DWORD *pdwRefLow,
+                           DWORD *pdwRefHigh) noexcept;
     // Prints the problem and stops the process (the assert of a debug build).
     [[noreturn]] static void Fail(const char *pszWhat, const char *pszProblem) noexcept;
 };

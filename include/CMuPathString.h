@@ -214,6 +214,20 @@ public:
         return MatchSpec(MuStringDetail::Text(pszSpec));
     }
     ///@}
+
+    ///@{
+    /// A standard string or view of 16-bit units, as CMuString takes it
+    /// (with `<CMuStringStd.h>`): its text up to its first zero or its end;
+    /// construction sets no last-error code, the assignment 0 or 14 (the
+    /// path unchanged).
+    template <typename T, MuStringDetail::IfStdText<T> = 0>
+    CMuPathString(const T &text) : CMuString(text) {}
+    template <typename T, MuStringDetail::IfStdText<T> = 0>
+    CMuPathString &operator=(const T &text) {
+        CMuString::operator=(text);
+        return *this;
+    }
+    ///@}
 };
 
 /// Exchanges two paths (CMuString::swap()).

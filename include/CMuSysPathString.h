@@ -29,6 +29,10 @@ public:
 
     /// Assignment: last-error 0, or 14 with the object unchanged.
     CMuSysPathString &operator=(const CMuSysPathString &strOther);
+    /// Assigning text, a character or another string, as CMuString does
+    /// (`sys = u"C:\\x"`, `sys = path`): the same results and codes. The
+    /// assignment above would hide them.
+    using CMuString::operator=;
 
     ///@{
     /// Moves, as CMuString's: the other is left without a buffer; nothing

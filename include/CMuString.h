@@ -197,7 +197,7 @@ inline const T &FormatArgument(const T &value) {
 }
 template <typename T, typename std::enable_if<IsStringObject<T>::value, int>::type = 0>
 inline const unsigned short *FormatArgument(const T &str) {
-    return Text(str);
+    return MuStringDetail::Text(str);
 }
 template <typename T, typename std::enable_if<IsRefusedArgument<T>::value, int>::type = 0>
 inline int FormatArgument(const T &) {
@@ -216,7 +216,7 @@ inline const CMuString &TextOrString(const T &str) {
 }
 template <typename T, typename std::enable_if<!IsStringObject<T>::value, int>::type = 0>
 inline const unsigned short *TextOrString(const T &text) {
-    return Text(text);
+    return MuStringDetail::Text(text);
 }
 
 /// Always true, for a refusal that must wait for its template's arguments.

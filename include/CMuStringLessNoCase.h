@@ -41,8 +41,8 @@ namespace MuStringDetail {
 /// CMuString::CompareNoCase() over two texts, null as the empty text: the
 /// difference of the first unequal units, A-Z folded to a-z.
 inline int CompareNoCase(const unsigned short *pszLeft, const unsigned short *pszRight) noexcept {
-    if (!pszLeft) pszLeft = Text(u"");
-    if (!pszRight) pszRight = Text(u"");
+    if (!pszLeft) pszLeft = MuStringDetail::Text(u"");
+    if (!pszRight) pszRight = MuStringDetail::Text(u"");
     for (;; ++pszLeft, ++pszRight) {
         int nLeft = *pszLeft, nRight = *pszRight;
         if (nLeft - 'A' >= 0 && nLeft - 'A' < 26) nLeft += 32;

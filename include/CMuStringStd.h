@@ -55,7 +55,7 @@ struct PrintsWithStd<Stream, typename std::enable_if<std::is_base_of<std::ostrea
 // text read up to its first zero (or the end of the standard one).
 template <typename T>
 inline int CompareText(const CMuString &str, const T &text) {
-    const unsigned short *pszLeft = Text(str);
+    const unsigned short *pszLeft = MuStringDetail::Text(str);
     const size_t cRight = TextLength(text.data(), text.size());
     for (size_t i = 0;; ++i) {
         const unsigned uLeft = pszLeft[i];
@@ -165,7 +165,8 @@ inline std::u16string DecodeUtf8(std::string_view utf8) {
 inline std::string MuStringToUtf8(std::u16string_view text) {
     return MuStringDetail::EncodeUtf8(reinterpret_cast<const unsigned short *>(text.data()), text.size());
 }
-inline std::string MuStringToUtf8(const CMuString &str) {
+template <typename S, typename std::enable_if<std::is_base_of<CMuString, S>::value, int>::type = 0>
+std::string MuStringToUtf8(const S &str) {
     const unsigned short *pszText = str;
     return MuStringDetail::EncodeUtf8(pszText, MuStringDetail::TextLength(pszText, str.GetLength()));
 }

@@ -378,10 +378,23 @@ struct Invariants;
 ///   string; until then, the others report 14 as above.
 /// - 87 (`ERROR_INVALID_PARAMETER`): a null pointer where one is needed.
 ///
+/// Every member that takes 16-bit text (`const unsigned short *`) also takes
+/// a plain literal, with the same results: `u"..."` everywhere, `L"..."`
+/// where wchar_t has 16 bits (Windows, or -fshort-wchar), and `nullptr`.
+/// The searches and tokenizing also take an index of any unsigned type of
+/// 32 bits or more (`unsigned long`, `size_t`), and `operator[]` any integer,
+/// so that the same lines compile on every platform.
+///
 /// A text argument may point anywhere into this string's own buffer (`s +=
 /// s`, `s.Insert(s + 2, 0)`, `s.AppendFormat(u"%s", s)`): it is read as it
 /// was at the call, also when growing moves the buffer. Lengths, indexes and
 /// counts are code units, in 32-bit unsigned arithmetic.
+///
+///     CMuString str(u"report.txt");
+///     DWORD dwDot = 0;
+///     if (str.ReverseFind(u'.', &dwDot)) str = str.Left(dwDot);   // report
+///     str += u"-2026";                                            // report-2026
+///     str.Format(u"%s: %d files", str, 12);                       // report-2026: 12 files
 class MUSTRING_API CMuString {
 public:
     /// Empty string, capacity 4. Sets no last-error code. If the heap is
@@ -671,10 +684,10 @@ public:
     CMuString operator+(unsigned short wChar) const;
     ///@}
 
-    ///@{
-    /// The members above that take 16-bit text, for `u"..."`, `L"..."`
-    /// (where wchar_t has 16 bits) and `nullptr`: the same calls, with the
-    /// same results.
+    /// @cond MU_LITERAL_FORMS
+    // The members above that take 16-bit text, for u"...", L"..." (where
+    // wchar_t has 16 bits) and nullptr: the same calls, with the same
+    // results (the class comment says so; the reference leaves them out).
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
     CMuString(T pszText) : CMuString(MuStringDetail::Text(pszText)) {}
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
@@ -773,7 +786,7 @@ public:
     CMuString operator+(T pszText) const {
         return *this + MuStringDetail::Text(pszText);
     }
-    ///@}
+    /// @endcond
 
     ///@{
     /// Standard names, for generic code and range-for (`for (unsigned short
@@ -1003,7 +1016,7 @@ private:
         dwLength = static_cast<DWORD>(cText);
         recState.dwZeroFree = dwLength;
     }
-    // An index for a caller's index of another type (the @cond above).
+    // An index for a caller's index of another type (the index forms above).
     template <typename Index>
     static void StoreIndex(Index *pIndex, DWORD dwIndex, bool bWritten) {
         if (pIndex && bWritten) *pIndex = dwIndex;

@@ -7,7 +7,13 @@
 
 /// Strict weak ordering of CMuString values that ignores the case of A-Z
 /// only, for `std::map`, `std::set` and `std::sort`:
-/// `std::map<CMuString, int, CMuStringLessNoCase>`.
+///
+///     std::map<CMuString, int, CMuStringLessNoCase> counts;  // Alpha and ALPHA: one key
+///     ++counts[CMuString(u"Alpha")];
+///     std::sort(names.begin(), names.end(), CMuStringLessNoCase());
+///
+/// A lookup with a literal makes a string of it first; CMuTextLessNoCase,
+/// the same ordering made transparent, makes none.
 struct MUSTRING_API CMuStringLessNoCase {
     ///@{
     /// Stateless: nothing to build or copy. Declared, since the assignment

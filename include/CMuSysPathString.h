@@ -16,6 +16,13 @@
 /// An object whose construction ran out of memory fails every query with
 /// last-error 14. On Linux the library answers from the running system,
 /// in the Windows form (README.md, "System locations").
+///
+///     CMuSysPathString str;
+///     if (str.GetCurrentApplicationName())      // C:\Tools\tool.exe
+///         str.RemoveFileSpec();                 // C:\Tools, the program's folder
+///     if (!str.GetSpecialFolderPath(CSIDL_APPDATA, SHGFP_TYPE_CURRENT))
+///         printf("0x%08X\n", unsigned(GetLastError()));  // the shell's result code
+///     str = u"C:\\Temp";                         // assigned as any string
 class MUSTRING_API CMuSysPathString : public CMuPathString {
 public:
     ///@{

@@ -16,7 +16,18 @@
 /// Results and the last-error code report failures, as in CMuString;
 /// nothing throws. The class adds no data to CMuString, and every operation
 /// of an object without buffer (a construction that ran out of memory)
-/// fails with last-error 14.
+/// fails with last-error 14. Every member that takes text also takes a
+/// plain literal, as in CMuString.
+///
+///     CMuPathString path(u"C:\\Reports\\2026\\..\\summary.txt");
+///     path.Canonicalize();                      // C:\Reports\summary.txt
+///     path.RenameExtension(u"bak");             // C:\Reports\summary.bak (no dot)
+///     path.AddExtension(u".txt");               // unchanged: it has one (with the dot)
+///     CMuPathString name = path.FindFileName(); // summary.bak
+///     path.RemoveFileSpec();                    // C:\Reports
+///
+/// Paths of `MAX_PATH` (260) units or more make some of the shell's
+/// functions fail without a last-error code of their own: test the result.
 class MUSTRING_API CMuPathString : public CMuString {
 public:
     ///@{
@@ -175,9 +186,9 @@ public:
     int MatchSpec(const unsigned short *pszSpec) const;
     ///@}
 
-    ///@{
-    /// The members above that take 16-bit text, for `u"..."`, `L"..."`
-    /// (where wchar_t has 16 bits) and `nullptr`, as in CMuString.
+    /// @cond MU_LITERAL_FORMS
+    // The members above that take 16-bit text, for u"...", L"..." (where
+    // wchar_t has 16 bits) and nullptr, as in CMuString.
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
     CMuPathString(T pszText) : CMuPathString(MuStringDetail::Text(pszText)) {}
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
@@ -212,6 +223,20 @@ public:
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
     int MatchSpec(T pszSpec) const {
         return MatchSpec(MuStringDetail::Text(pszSpec));
+    }
+    /// @endcond
+
+    ///@{
+    /// A standard string or view of 16-bit units, as CMuString takes it
+    /// (with `<CMuStringStd.h>`): its text up to its first zero or its end;
+    /// construction sets no last-error code, the assignment 0 or 14 (the
+    /// path unchanged).
+    template <typename T, MuStringDetail::IfStdText<T> = 0>
+    CMuPathString(const T &text) : CMuString(text) {}
+    template <typename T, MuStringDetail::IfStdText<T> = 0>
+    CMuPathString &operator=(const T &text) {
+        CMuString::operator=(text);
+        return *this;
     }
     ///@}
 };

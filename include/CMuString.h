@@ -12,6 +12,51 @@
 
 #include "MuPlatformTypes.h"
 
+///@{
+/// What lets a compiler that knows it report a misuse at the caller's line.
+/// MU_LIFETIMEBOUND: the pointer that a conversion returns lives no longer
+/// than the object, so that `const char *p = CMuString(u"tmp");` draws a
+/// warning (clang). MU_REFUSED_IF: a call that its condition refuses is an
+/// error at the call with the message (clang); elsewhere a static_assert in
+/// the template refuses it, below the caller's line.
+#if defined(__has_cpp_attribute)
+#if __has_cpp_attribute(clang::lifetimebound)
+#define MU_LIFETIMEBOUND [[clang::lifetimebound]]
+#endif
+#endif
+#ifndef MU_LIFETIMEBOUND
+#define MU_LIFETIMEBOUND
+#endif
+#if defined(__has_attribute)
+#if __has_attribute(diagnose_if)
+#define MU_REFUSED_IF(condition, message) __attribute__((diagnose_if(condition, message, "error")))
+#define MU_REFUSES_AT_CALL true
+// The attribute is no misuse of the caller's: its notice stays here.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgcc-compat"
+#endif
+#endif
+#ifndef MU_REFUSED_IF
+#define MU_REFUSED_IF(condition, message)
+#define MU_REFUSES_AT_CALL false
+#endif
+///@}
+
+///@{
+/// The messages of the refusals: each names the fix.
+#define MU_FORMAT_REFUSAL                                                                                 \
+    "Format takes numbers, characters, pointers and strings (CMuString and its kin pass as their text): " \
+    "pass a standard string as s.c_str() (narrow text with %hs), other objects as a number or a text"
+#define MU_NARROW_REFUSAL                                                                                  \
+    "a CMuString compares with 16-bit text: write u\"...\", not \"...\" (which would compare addresses); " \
+    "CMuString(\"...\") converts text of the ANSI code page"
+#define MU_PRINT_REFUSAL                                                                            \
+    "to print a CMuString, #include <CMuStringStd.h>: it writes the text to char streams in UTF-8 " \
+    "(without it the stream would print an address)"
+///@}
+
+class CMuString;
+
 namespace MuStringDetail {
 
 /// The text pointers that plain literals give, which every member taking
@@ -97,6 +142,162 @@ inline const unsigned short *Text(const Wide *pszText) {
 }
 ///@}
 
+/// Text(), for a string object: its text.
+inline const unsigned short *Text(const CMuString &str);
+
+/// A string object: CMuString or a class derived from it.
+template <typename T>
+struct IsStringObject : std::is_base_of<CMuString, T> {};
+
+/// The plain literals that may stand left of a string in a comparison
+/// (`u"x" == str`), and those that may stand left of `+` (not `nullptr`).
+template <typename T, typename D = typename std::decay<T>::type>
+using IfLiteralLeft = typename std::enable_if<IsLiteralText<D>::value, int>::type;
+template <typename T, typename D = typename std::decay<T>::type>
+using IfLiteralJoin =
+    typename std::enable_if<IsLiteralText<D>::value && !std::is_same<D, std::nullptr_t>::value, int>::type;
+
+/// Narrow text (`"x"`, a `char` pointer), which a comparison with a string
+/// would compare as an address.
+template <typename T, typename D = typename std::decay<T>::type>
+struct IsNarrowText
+    : std::integral_constant<bool, std::is_same<D, const char *>::value || std::is_same<D, char *>::value> {};
+/// A comparison of a string with narrow text, in either order.
+template <typename L, typename R>
+using IfNarrowComparison = typename std::enable_if<(IsNarrowText<L>::value && IsStringObject<R>::value) ||
+                                                       (IsStringObject<L>::value && IsNarrowText<R>::value),
+                                                   int>::type;
+
+///@{
+/// The arguments of Format() and its kin: a string object passes as its
+/// text; any other object (a class or a union) is refused, since printf-style
+/// arguments cannot carry it. Numbers, characters, pointers and arrays
+/// (which decay to pointers) pass as they are.
+template <typename T>
+struct IsRefusedArgument
+    : std::integral_constant<bool, (std::is_class<T>::value || std::is_union<T>::value) &&
+                                       !IsStringObject<T>::value> {};
+template <typename... A>
+struct RefusesArguments : std::integral_constant<bool, (IsRefusedArgument<A>::value || ...)> {};
+/// The call goes through the template that converts the arguments: its
+/// format is not a 16-bit text pointer (a literal, a string), or an
+/// argument is an object. A call whose format is a text pointer and whose
+/// arguments are all plain values goes to the exported member itself.
+template <typename F, typename... A>
+using IfFormatForwarded = typename std::enable_if<
+    IsText<typename std::decay<F>::type>::value &&
+        ((!std::is_same<typename std::decay<F>::type, const unsigned short *>::value &&
+          !std::is_same<typename std::decay<F>::type, unsigned short *>::value) ||
+         (std::is_class<A>::value || ...) || (std::is_union<A>::value || ...)),
+    int>::type;
+template <typename T,
+          typename std::enable_if<!std::is_class<T>::value && !std::is_union<T>::value, int>::type = 0>
+inline const T &FormatArgument(const T &value) {
+    return value;
+}
+template <typename T, typename std::enable_if<IsStringObject<T>::value, int>::type = 0>
+inline const unsigned short *FormatArgument(const T &str) {
+    return MuStringDetail::Text(str);
+}
+template <typename T, typename std::enable_if<IsRefusedArgument<T>::value, int>::type = 0>
+inline int FormatArgument(const T &) {
+    return 0;
+}
+///@}
+
+/// A text argument of the members that forward (a literal, a text pointer,
+/// a string), and that argument as the exported member takes it: a string
+/// as itself, any other as its text pointer.
+template <typename T>
+using IfTextArgument = typename std::enable_if<IsText<typename std::decay<T>::type>::value, int>::type;
+template <typename T, typename std::enable_if<IsStringObject<T>::value, int>::type = 0>
+inline const CMuString &TextOrString(const T &str) {
+    return str;
+}
+template <typename T, typename std::enable_if<!IsStringObject<T>::value, int>::type = 0>
+inline const unsigned short *TextOrString(const T &text) {
+    return MuStringDetail::Text(text);
+}
+
+/// Always true, for a refusal that must wait for its template's arguments.
+template <typename T>
+struct Refused : std::true_type {};
+
+///@{
+/// Index types beyond DWORD (`unsigned int` or `unsigned long`, whichever
+/// DWORD is not, `size_t`, `long`, `long long`): IfOtherIndex for the index
+/// pointers of the searches, IfWideIndex for `operator[]`. Types narrower
+/// than int promote to int and need neither.
+template <typename T>
+using IfOtherIndex =
+    typename std::enable_if<std::is_integral<T>::value && std::is_unsigned<T>::value &&
+                                sizeof(T) >= sizeof(DWORD) && !std::is_same<T, DWORD>::value &&
+                                !std::is_same<T, bool>::value,
+                            int>::type;
+template <typename T>
+using IfWideIndex =
+    typename std::enable_if<std::is_integral<T>::value && sizeof(T) >= sizeof(int) &&
+                                !std::is_same<T, int>::value && !std::is_same<T, DWORD>::value &&
+                                !std::is_same<T, bool>::value,
+                            int>::type;
+/// An index as a DWORD: a value beyond 32 bits, or a negative one, as
+/// 0xFFFFFFFF, which lies past every length.
+template <typename T>
+inline DWORD ToIndex(T nIndex) {
+    if constexpr (std::is_signed<T>::value) {
+        if (nIndex < 0) return 0xFFFFFFFFu;
+    }
+    const unsigned long long ullIndex = static_cast<unsigned long long>(nIndex);
+    return ullIndex > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<DWORD>(ullIndex);
+}
+///@}
+
+///@{
+/// The standard library's text types, which `<CMuStringStd.h>` names by
+/// specializing these: IsStdText for the strings and views that a string
+/// takes as text (16-bit units), IsTextView for the view it converts to,
+/// PrintsWithStd for the streams it prints to. Elsewhere a string takes
+/// none of them and refuses to be printed.
+template <typename T>
+struct IsStdText : std::false_type {};
+template <typename T>
+struct IsTextView : std::false_type {};
+template <typename Stream, typename = void>
+struct PrintsWithStd : std::false_type {};
+template <typename T>
+using IfStdText = typename std::enable_if<IsStdText<T>::value, int>::type;
+template <typename T>
+using IfTextView = typename std::enable_if<IsTextView<T>::value, int>::type;
+///@}
+
+/// A stream of the standard library's kind (it names its character and
+/// traits types), which would print a string as an address.
+template <typename Stream, typename = void>
+struct IsStream : std::false_type {};
+template <typename Stream>
+struct IsStream<Stream, std::void_t<typename Stream::char_type, typename Stream::traits_type>>
+    : std::true_type {};
+template <typename Stream>
+using IfStreamWithoutPrinting =
+    typename std::enable_if<IsStream<Stream>::value && !PrintsWithStd<Stream>::value, int>::type;
+
+/// The pointer that Win32's `W` functions take, where wchar_t has 16 bits.
+template <typename T>
+using IfWidePointer =
+    typename std::enable_if<std::is_same<T, const wchar_t *>::value && sizeof(wchar_t) == 2, int>::type;
+
+/// The units of a standard string or view up to its first zero, at most
+/// @p cUnits: the text it holds, as a string reads text.
+template <typename Unit>
+inline size_t TextLength(const Unit *pUnits, size_t cUnits) {
+    static_assert(sizeof(Unit) == 2,
+                  "CMuString takes 16-bit text, and wchar_t has 32 bits here: use std::u16string instead of "
+                  "std::wstring");
+    size_t i = 0;
+    while (i < cUnits && pUnits[i]) ++i;
+    return i;
+}
+
 /// What a string records beyond its four fields.
 ///
 /// Where its first zero unit can be, so that `+=` finds the end of the text
@@ -177,10 +378,23 @@ struct Invariants;
 ///   string; until then, the others report 14 as above.
 /// - 87 (`ERROR_INVALID_PARAMETER`): a null pointer where one is needed.
 ///
+/// Every member that takes 16-bit text (`const unsigned short *`) also takes
+/// a plain literal, with the same results: `u"..."` everywhere, `L"..."`
+/// where wchar_t has 16 bits (Windows, or -fshort-wchar), and `nullptr`.
+/// The searches and tokenizing also take an index of any unsigned type of
+/// 32 bits or more (`unsigned long`, `size_t`), and `operator[]` any integer,
+/// so that the same lines compile on every platform.
+///
 /// A text argument may point anywhere into this string's own buffer (`s +=
 /// s`, `s.Insert(s + 2, 0)`, `s.AppendFormat(u"%s", s)`): it is read as it
 /// was at the call, also when growing moves the buffer. Lengths, indexes and
 /// counts are code units, in 32-bit unsigned arithmetic.
+///
+///     CMuString str(u"report.txt");
+///     DWORD dwDot = 0;
+///     if (str.ReverseFind(u'.', &dwDot)) str = str.Left(dwDot);   // report
+///     str += u"-2026";                                            // report-2026
+///     str.Format(u"%s: %d files", str, 12);                       // report-2026: 12 files
 class MUSTRING_API CMuString {
 public:
     /// Empty string, capacity 4. Sets no last-error code. If the heap is
@@ -238,14 +452,14 @@ public:
     /// The zero-terminated text, never null (an object without buffer
     /// gives an empty text). Valid until the buffer grows or the object is
     /// destroyed. Sets no last-error code.
-    operator const unsigned short *() const;
+    operator const unsigned short *() const MU_LIFETIMEBOUND;
     /// The text converted to the ANSI code page (`CP_ACP`, characters the
     /// page lacks as its default character `?`), zero-terminated and kept in
     /// the object until the next conversion or its destruction; a text that
     /// does not convert gives an empty one. The one operation that can
     /// throw: `std::bad_alloc` when the heap is exhausted (the object then
     /// has no narrow text; its text is unchanged). Sets no last-error code.
-    operator const char *();
+    operator const char *() MU_LIFETIMEBOUND;
 
     /// Loads string @p nID from the string table of the process's
     /// executable (not of the library). 1 on success, last-error untouched.
@@ -266,6 +480,30 @@ public:
     int FormatV(const unsigned short *pszFormat, va_list listArguments);
     int AppendFormat(const unsigned short *pszFormat, ...);
     int AppendFormatV(const unsigned short *pszFormat, va_list listArguments);
+    ///@}
+    ///@{
+    /// Format() and AppendFormat() with a string among the arguments, or
+    /// with a format that is a literal or a string: each string (a CMuString
+    /// or a class derived from it) passes as its text, so that
+    /// `str.Format(u"hello %s", strName)` prints the name, also when the
+    /// argument is this string itself; numbers, characters and pointers
+    /// pass as they are. The results and codes of the members above. Any
+    /// other object (a standard string, a structure) is refused at compile
+    /// time, since printf-style arguments cannot carry it.
+    template <typename F, typename... Arguments, MuStringDetail::IfFormatForwarded<F, Arguments...> = 0>
+    int Format(const F &pszFormat, const Arguments &...arguments)
+        MU_REFUSED_IF(MuStringDetail::RefusesArguments<Arguments...>::value, MU_FORMAT_REFUSAL) {
+        static_assert(!MuStringDetail::RefusesArguments<Arguments...>::value || MU_REFUSES_AT_CALL,
+                      MU_FORMAT_REFUSAL);
+        return Format(MuStringDetail::Text(pszFormat), MuStringDetail::FormatArgument(arguments)...);
+    }
+    template <typename F, typename... Arguments, MuStringDetail::IfFormatForwarded<F, Arguments...> = 0>
+    int AppendFormat(const F &pszFormat, const Arguments &...arguments)
+        MU_REFUSED_IF(MuStringDetail::RefusesArguments<Arguments...>::value, MU_FORMAT_REFUSAL) {
+        static_assert(!MuStringDetail::RefusesArguments<Arguments...>::value || MU_REFUSES_AT_CALL,
+                      MU_FORMAT_REFUSAL);
+        return AppendFormat(MuStringDetail::Text(pszFormat), MuStringDetail::FormatArgument(arguments)...);
+    }
     ///@}
 
     /// The length in code units (the terminator's index). No last-error code.
@@ -298,7 +536,8 @@ public:
     ///@}
 
     ///@{
-    /// Forward searches from @p dwStart to the first zero code unit.
+    /// Forward searches from @p dwStart (0 when not given) to the first zero
+    /// code unit.
     /// - Find(char), FindOneOf(): found: 1, `*pdwIndex` = its position; not
     ///   found: 0, `*pdwIndex` = the stop position - 1 (length - 1 when no
     ///   zero is stored inside the text). Last-error 0. A null or empty set
@@ -309,9 +548,9 @@ public:
     ///
     /// A null @p pdwIndex or a start beyond the length: 0 with last-error
     /// 87, nothing written.
-    int Find(unsigned short wChar, DWORD *pdwIndex, DWORD dwStart) const;
-    int Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStart) const;
-    int FindOneOf(const unsigned short *pszSet, DWORD *pdwIndex, DWORD dwStart) const;
+    int Find(unsigned short wChar, DWORD *pdwIndex, DWORD dwStart = 0) const;
+    int Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStart = 0) const;
+    int FindOneOf(const unsigned short *pszSet, DWORD *pdwIndex, DWORD dwStart = 0) const;
     ///@}
     ///@{
     /// Backward searches over the whole length: found: 1 and the position
@@ -445,38 +684,30 @@ public:
     CMuString operator+(unsigned short wChar) const;
     ///@}
 
-    ///@{
-    /// The members above that take 16-bit text, for `u"..."`, `L"..."`
-    /// (where wchar_t has 16 bits) and `nullptr`: the same calls, with the
-    /// same results.
+    /// @cond MU_LITERAL_FORMS
+    // The members above that take 16-bit text, for u"...", L"..." (where
+    // wchar_t has 16 bits) and nullptr: the same calls, with the same
+    // results (the class comment says so; the reference leaves them out).
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
     CMuString(T pszText) : CMuString(MuStringDetail::Text(pszText)) {}
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
     CMuString &operator=(T pszText) {
         return *this = MuStringDetail::Text(pszText);
     }
-    template <typename T, typename... Arguments, MuStringDetail::IfLiteral<T> = 0>
-    int Format(T pszFormat, Arguments... arguments) {
-        return Format(MuStringDetail::Text(pszFormat), arguments...);
-    }
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
     int FormatV(T pszFormat, va_list listArguments) {
         return FormatV(MuStringDetail::Text(pszFormat), listArguments);
-    }
-    template <typename T, typename... Arguments, MuStringDetail::IfLiteral<T> = 0>
-    int AppendFormat(T pszFormat, Arguments... arguments) {
-        return AppendFormat(MuStringDetail::Text(pszFormat), arguments...);
     }
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
     int AppendFormatV(T pszFormat, va_list listArguments) {
         return AppendFormatV(MuStringDetail::Text(pszFormat), listArguments);
     }
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
-    int Find(T pszText, DWORD *pdwIndex, DWORD dwStart) const {
+    int Find(T pszText, DWORD *pdwIndex, DWORD dwStart = 0) const {
         return Find(MuStringDetail::Text(pszText), pdwIndex, dwStart);
     }
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
-    int FindOneOf(T pszSet, DWORD *pdwIndex, DWORD dwStart) const {
+    int FindOneOf(T pszSet, DWORD *pdwIndex, DWORD dwStart = 0) const {
         return FindOneOf(MuStringDetail::Text(pszSet), pdwIndex, dwStart);
     }
     template <typename T, MuStringDetail::IfLiteral<T> = 0>
@@ -555,7 +786,176 @@ public:
     CMuString operator+(T pszText) const {
         return *this + MuStringDetail::Text(pszText);
     }
+    /// @endcond
+
+    ///@{
+    /// Standard names, for generic code and range-for (`for (unsigned short
+    /// wChar : str)`): data() is the text (never null, as the conversion to
+    /// a text pointer gives it), size() its length (GetLength()), empty()
+    /// whether that is 0; begin() and end() run over the units below the
+    /// length, read-only. No last-error code. (Templates only so that they
+    /// add nothing to the library's export table.)
+    template <int = 0>
+    const unsigned short *data() const {
+        return MuStringDetail::Text(*this);
+    }
+    template <int = 0>
+    size_t size() const {
+        return dwLength;
+    }
+    template <int = 0>
+    bool empty() const {
+        return dwLength == 0;
+    }
+    template <int = 0>
+    const unsigned short *begin() const {
+        return MuStringDetail::Text(*this);
+    }
+    template <int = 0>
+    const unsigned short *end() const {
+        return MuStringDetail::Text(*this) + dwLength;
+    }
     ///@}
+
+    ///@{
+    /// A standard string or view of 16-bit units, once `<CMuStringStd.h>` is
+    /// included: `std::u16string`, `std::u16string_view` and, where wchar_t
+    /// has 16 bits, `std::wstring` and `std::wstring_view`. It is read as a
+    /// text: its units up to its first zero or its end. The constructor gives
+    /// what the one from a text pointer gives (out of memory: no buffer; no
+    /// last-error code), the assignment what assigning that text gives and
+    /// `+=` what appending it gives (last-error 0, or 14 with the object
+    /// unchanged). A view of this string's own text is read as it was.
+    template <typename T, MuStringDetail::IfStdText<T> = 0>
+    CMuString(const T &text) : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarrow(nullptr) {
+        const size_t cText = MuStringDetail::TextLength(text.data(), text.size());
+        if (cText >= 0x80000000u || !Alloc(static_cast<DWORD>(cText) + 1)) return;
+        PutText(text.data(), cText);
+    }
+    template <typename T, MuStringDetail::IfStdText<T> = 0>
+    CMuString &operator=(const T &text) {
+        const size_t cText = MuStringDetail::TextLength(text.data(), text.size());
+        // A view of this string's own text is shorter than the capacity, so
+        // it never makes the buffer move; the forward copy reads each unit
+        // before it writes there.
+        if (cText >= 0x80000000u || (dwCapacity <= cText && !Grow(static_cast<DWORD>(cText) + 1))) {
+            MuStoreLastError(ERROR_OUTOFMEMORY);
+            return *this;
+        }
+        PutText(text.data(), cText);
+        MuStoreLastError(ERROR_SUCCESS);
+        return *this;
+    }
+    template <typename T, MuStringDetail::IfStdText<T> = 0>
+    CMuString &operator+=(const T &text) {
+        const size_t cText = MuStringDetail::TextLength(text.data(), text.size());
+        const unsigned short *pszText =
+            cText ? reinterpret_cast<const unsigned short *>(text.data()) : MuStringDetail::Text(u"");
+        const std::less<const unsigned short *> before;
+        if (pszBuffer && !before(pszText, pszBuffer) && before(pszText, pszBuffer + dwCapacity)) {
+            // Growing may move the buffer under a view of it: the append
+            // reads a copy.
+            const CMuString strCopy(text);
+            if (!strCopy.pszBuffer) {
+                MuStoreLastError(ERROR_OUTOFMEMORY);
+                return *this;
+            }
+            return AppendText(strCopy.pszBuffer, strCopy.dwLength);
+        }
+        if (cText >= 0x80000000u) {
+            MuStoreLastError(ERROR_OUTOFMEMORY);
+            return *this;
+        }
+        return AppendText(pszText, static_cast<DWORD>(cText));
+    }
+    ///@}
+
+    ///@{
+    /// Conversions for other interfaces, read-only and valid as long as the
+    /// text pointer is: a view of the units below the length, once
+    /// `<CMuStringStd.h>` is included (`std::u16string_view v(str)`, and so
+    /// `std::u16string s(str)`); and, where wchar_t has 16 bits (Windows),
+    /// the `const wchar_t *` that Win32's `W` functions take:
+    /// `SetWindowTextW(hWnd, str)`. No last-error code.
+    template <typename View, MuStringDetail::IfTextView<View> = 0>
+    operator View() const MU_LIFETIMEBOUND {
+        return View(reinterpret_cast<const typename View::value_type *>(MuStringDetail::Text(*this)),
+                    dwLength);
+    }
+    template <typename Pointer, MuStringDetail::IfWidePointer<Pointer> = 0>
+    operator Pointer() const MU_LIFETIMEBOUND {
+        return reinterpret_cast<const wchar_t *>(MuStringDetail::Text(*this));
+    }
+    ///@}
+
+    /// @cond MU_INDEX_FORMS
+    // The searches, tokenizing and element access with an index of another
+    // type than DWORD (unsigned int where DWORD is unsigned long, unsigned
+    // long and size_t where it is unsigned int), so that the same lines
+    // compile on every platform. The DWORD member runs; its index goes into
+    // the caller's exactly when the DWORD member writes one (widened: a text
+    // not found is 4294967295 in a 64-bit index too). A position read is
+    // taken as a DWORD, a value beyond 32 bits as 0xFFFFFFFF, past every
+    // length.
+    template <typename Index, MuStringDetail::IfWideIndex<Index> = 0>
+    unsigned short operator[](Index nIndex) const {
+        return (*this)[MuStringDetail::ToIndex(nIndex)];
+    }
+    template <typename Index, MuStringDetail::IfWideIndex<Index> = 0>
+    unsigned short &operator[](Index nIndex) {
+        return (*this)[MuStringDetail::ToIndex(nIndex)];
+    }
+    template <typename Index, MuStringDetail::IfOtherIndex<Index> = 0>
+    int Find(unsigned short wChar, Index *pIndex, DWORD dwStart = 0) const {
+        DWORD dwIndex = 0;
+        const int bFound = Find(wChar, pIndex ? &dwIndex : nullptr, dwStart);
+        StoreIndex(pIndex, dwIndex, bFound || (pszBuffer && dwStart <= dwLength));
+        return bFound;
+    }
+    template <typename T, typename Index, MuStringDetail::IfTextArgument<T> = 0,
+              MuStringDetail::IfOtherIndex<Index> = 0>
+    int Find(const T &text, Index *pIndex, DWORD dwStart = 0) const {
+        const unsigned short *pszText = MuStringDetail::Text(text);
+        DWORD dwIndex = 0;
+        const int bFound = Find(pszText, pIndex ? &dwIndex : nullptr, dwStart);
+        StoreIndex(pIndex, dwIndex, bFound || (pszText && pszBuffer && dwStart <= dwLength));
+        return bFound;
+    }
+    template <typename T, typename Index, MuStringDetail::IfTextArgument<T> = 0,
+              MuStringDetail::IfOtherIndex<Index> = 0>
+    int FindOneOf(const T &set, Index *pIndex, DWORD dwStart = 0) const {
+        DWORD dwIndex = 0;
+        const int bFound = FindOneOf(MuStringDetail::Text(set), pIndex ? &dwIndex : nullptr, dwStart);
+        StoreIndex(pIndex, dwIndex, bFound || (pszBuffer && dwStart <= dwLength));
+        return bFound;
+    }
+    template <typename Index, MuStringDetail::IfOtherIndex<Index> = 0>
+    int ReverseFind(unsigned short wChar, Index *pIndex) const {
+        DWORD dwIndex = 0;
+        const int bFound = ReverseFind(wChar, pIndex ? &dwIndex : nullptr);
+        StoreIndex(pIndex, dwIndex, pszBuffer != nullptr);
+        return bFound;
+    }
+    template <typename T, typename Index, MuStringDetail::IfTextArgument<T> = 0,
+              MuStringDetail::IfOtherIndex<Index> = 0>
+    int ReverseFindOneOf(const T &set, Index *pIndex) const {
+        DWORD dwIndex = 0;
+        const int bFound = ReverseFindOneOf(MuStringDetail::Text(set), pIndex ? &dwIndex : nullptr);
+        StoreIndex(pIndex, dwIndex, pszBuffer != nullptr);
+        return bFound;
+    }
+    template <typename T, typename Index, MuStringDetail::IfTextArgument<T> = 0,
+              MuStringDetail::IfOtherIndex<Index> = 0>
+    int GetToken(const T &delimiters, CMuString &strToken, Index *pPosition) {
+        const DWORD dwGiven = pPosition ? MuStringDetail::ToIndex(*pPosition) : 0;
+        DWORD dwPosition = dwGiven;
+        const int bGot =
+            GetToken(MuStringDetail::TextOrString(delimiters), strToken, pPosition ? &dwPosition : nullptr);
+        // A position that did not move stays as the caller wrote it.
+        if (pPosition && dwPosition != dwGiven) *pPosition = dwPosition;
+        return bGot;
+    }
+    /// @endcond
 
 protected:
     /// First buffer for a constructor: capacity 4, doubled until it holds
@@ -607,6 +1007,20 @@ private:
         pszNarrow = nullptr;
         recState = MuStringDetail::StringRecord{0, 0xFFFFFFFFu, 0, true};
     }
+    // The text from a standard string or view, into a buffer that holds
+    // it: forwards, so that a view of this string's own text may overlap.
+    template <typename Unit>
+    void PutText(const Unit *pUnits, size_t cText) {
+        for (size_t i = 0; i < cText; ++i) pszBuffer[i] = static_cast<unsigned short>(pUnits[i]);
+        pszBuffer[cText] = 0;
+        dwLength = static_cast<DWORD>(cText);
+        recState.dwZeroFree = dwLength;
+    }
+    // An index for a caller's index of another type (the index forms above).
+    template <typename Index>
+    static void StoreIndex(Index *pIndex, DWORD dwIndex, bool bWritten) {
+        if (pIndex && bWritten) *pIndex = dwIndex;
+    }
     template <typename T>
     static void Exchange(T &a, T &b) noexcept {
         T t = a;
@@ -635,6 +1049,8 @@ inline CMuString::operator const unsigned short *() const {
 }
 
 inline DWORD CMuString::GetLength() const { return dwLength; }
+
+inline const unsigned short *MuStringDetail::Text(const CMuString &str) { return str; }
 
 inline CMuString &CMuString::operator+=(unsigned short wChar) {
     // In 64 bits: a length that a derived class set wrongly takes the
@@ -725,6 +1141,90 @@ inline CMuString &CMuString::operator=(CMuString &&strOther) noexcept {
     return *this;
 }
 
+///@{
+/// A plain literal left of a string: `u"x" == str` compares as `str ==
+/// u"x"` does, `u"a" < str` as `str > u"a"`, with the same results and
+/// codes (C++20 finds the reversed forms itself; C++17 needs these).
+template <typename T, MuStringDetail::IfLiteralLeft<T> = 0>
+inline bool operator==(const T &pszLeft, const CMuString &strRight) {
+    return strRight == MuStringDetail::Text(pszLeft);
+}
+template <typename T, MuStringDetail::IfLiteralLeft<T> = 0>
+inline bool operator!=(const T &pszLeft, const CMuString &strRight) {
+    return strRight != MuStringDetail::Text(pszLeft);
+}
+template <typename T, MuStringDetail::IfLiteralLeft<T> = 0>
+inline bool operator<(const T &pszLeft, const CMuString &strRight) {
+    return strRight > MuStringDetail::Text(pszLeft);
+}
+template <typename T, MuStringDetail::IfLiteralLeft<T> = 0>
+inline bool operator<=(const T &pszLeft, const CMuString &strRight) {
+    return strRight >= MuStringDetail::Text(pszLeft);
+}
+template <typename T, MuStringDetail::IfLiteralLeft<T> = 0>
+inline bool operator>(const T &pszLeft, const CMuString &strRight) {
+    return strRight < MuStringDetail::Text(pszLeft);
+}
+template <typename T, MuStringDetail::IfLiteralLeft<T> = 0>
+inline bool operator>=(const T &pszLeft, const CMuString &strRight) {
+    return strRight <= MuStringDetail::Text(pszLeft);
+}
+///@}
+
+/// A new string: the literal's text followed by the string's, as
+/// `CMuString(u"pre-") += str` gives it: last-error 0, or 14 when there is
+/// no room (the result then lacks the string's text, or is empty).
+template <typename T, MuStringDetail::IfLiteralJoin<T> = 0>
+inline CMuString operator+(const T &pszLeft, const CMuString &strRight) {
+    CMuString strResult(MuStringDetail::Text(pszLeft));
+    strResult += strRight;
+    return strResult;
+}
+
+/// @cond MU_REFUSALS
+// Narrow text compared with a string would compare addresses (through
+// operator const char *): refused, in either order.
+template <typename L, typename R, MuStringDetail::IfNarrowComparison<L, R> = 0>
+bool operator==(const L &, const R &) MU_REFUSED_IF(MuStringDetail::Refused<L>::value, MU_NARROW_REFUSAL) {
+    static_assert(!MuStringDetail::Refused<L>::value || MU_REFUSES_AT_CALL, MU_NARROW_REFUSAL);
+    return false;
+}
+template <typename L, typename R, MuStringDetail::IfNarrowComparison<L, R> = 0>
+bool operator!=(const L &, const R &) MU_REFUSED_IF(MuStringDetail::Refused<L>::value, MU_NARROW_REFUSAL) {
+    static_assert(!MuStringDetail::Refused<L>::value || MU_REFUSES_AT_CALL, MU_NARROW_REFUSAL);
+    return false;
+}
+template <typename L, typename R, MuStringDetail::IfNarrowComparison<L, R> = 0>
+bool operator<(const L &, const R &) MU_REFUSED_IF(MuStringDetail::Refused<L>::value, MU_NARROW_REFUSAL) {
+    static_assert(!MuStringDetail::Refused<L>::value || MU_REFUSES_AT_CALL, MU_NARROW_REFUSAL);
+    return false;
+}
+template <typename L, typename R, MuStringDetail::IfNarrowComparison<L, R> = 0>
+bool operator<=(const L &, const R &) MU_REFUSED_IF(MuStringDetail::Refused<L>::value, MU_NARROW_REFUSAL) {
+    static_assert(!MuStringDetail::Refused<L>::value || MU_REFUSES_AT_CALL, MU_NARROW_REFUSAL);
+    return false;
+}
+template <typename L, typename R, MuStringDetail::IfNarrowComparison<L, R> = 0>
+bool operator>(const L &, const R &) MU_REFUSED_IF(MuStringDetail::Refused<L>::value, MU_NARROW_REFUSAL) {
+    static_assert(!MuStringDetail::Refused<L>::value || MU_REFUSES_AT_CALL, MU_NARROW_REFUSAL);
+    return false;
+}
+template <typename L, typename R, MuStringDetail::IfNarrowComparison<L, R> = 0>
+bool operator>=(const L &, const R &) MU_REFUSED_IF(MuStringDetail::Refused<L>::value, MU_NARROW_REFUSAL) {
+    static_assert(!MuStringDetail::Refused<L>::value || MU_REFUSES_AT_CALL, MU_NARROW_REFUSAL);
+    return false;
+}
+
+// A stream would print a string as an address (through operator const
+// unsigned short *): refused until <CMuStringStd.h> gives it an operator<<.
+template <typename Stream, MuStringDetail::IfStreamWithoutPrinting<Stream> = 0>
+Stream &operator<<(Stream &stream, const CMuString &)
+    MU_REFUSED_IF(MuStringDetail::Refused<Stream>::value, MU_PRINT_REFUSAL) {
+    static_assert(!MuStringDetail::Refused<Stream>::value || MU_REFUSES_AT_CALL, MU_PRINT_REFUSAL);
+    return stream;
+}
+/// @endcond
+
 namespace std {
 /// Hashes for `std::unordered_map<CMuString, T>` and its kin: strings equal
 /// under `==` (their texts up to the first zero unit) hash alike.
@@ -739,5 +1239,9 @@ struct hash<CMuString> {
 /// Exchanges two strings (CMuString::swap()), for `std::swap` and the
 /// algorithms that find `swap` by argument.
 inline void swap(CMuString &strLeft, CMuString &strRight) noexcept { strLeft.swap(strRight); }
+
+#if MU_REFUSES_AT_CALL
+#pragma clang diagnostic pop
+#endif
 
 #endif  // CMU_STRING_H

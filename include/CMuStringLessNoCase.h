@@ -7,8 +7,21 @@
 
 /// Strict weak ordering of CMuString values that ignores the case of A-Z
 /// only, for `std::map`, `std::set` and `std::sort`:
-/// `std::map<CMuString, int, CMuStringLessNoCase>`.
+///
+///     std::map<CMuString, int, CMuStringLessNoCase> counts;  // Alpha and ALPHA: one key
+///     ++counts[CMuString(u"Alpha")];
+///     std::sort(names.begin(), names.end(), CMuStringLessNoCase());
+///
+/// A lookup with a literal makes a string of it first; CMuTextLessNoCase,
+/// the same ordering made transparent, makes none.
 struct MUSTRING_API CMuStringLessNoCase {
+    ///@{
+    /// Stateless: nothing to build or copy. Declared, since the assignment
+    /// below is the library's own: a copy made without a declared copy
+    /// constructor would be deprecated.
+    CMuStringLessNoCase() = default;
+    CMuStringLessNoCase(const CMuStringLessNoCase &) = default;
+    ///@}
     /// true when `strLeft.CompareNoCase(strRight) < 0`; last-error untouched.
     bool operator()(const CMuString &strLeft, const CMuString &strRight) const;
     /// Stateless: copies nothing and returns this object.
@@ -29,6 +42,37 @@ inline bool CMuStringLessNoCase::operator()(const CMuString &strLeft, const CMuS
     }
     return strLeft.CompareNoCase(strRight) < 0;
 }
+
+namespace MuStringDetail {
+/// CMuString::CompareNoCase() over two texts, null as the empty text: the
+/// difference of the first unequal units, A-Z folded to a-z.
+inline int CompareNoCase(const unsigned short *pszLeft, const unsigned short *pszRight) noexcept {
+    if (!pszLeft) pszLeft = MuStringDetail::Text(u"");
+    if (!pszRight) pszRight = MuStringDetail::Text(u"");
+    for (;; ++pszLeft, ++pszRight) {
+        int nLeft = *pszLeft, nRight = *pszRight;
+        if (nLeft - 'A' >= 0 && nLeft - 'A' < 26) nLeft += 32;
+        if (nRight - 'A' >= 0 && nRight - 'A' < 26) nRight += 32;
+        if (nLeft != nRight || !nLeft) return nLeft - nRight;
+    }
+}
+}  // namespace MuStringDetail
+
+/// The ordering of CMuStringLessNoCase for strings and plain texts alike
+/// (`u"..."`, text pointers; null reads as the empty text), transparent:
+/// `std::map<CMuString, int, CMuTextLessNoCase>` finds `map.find(u"alpha")`
+/// without making a string, so a lookup with a literal allocates nothing.
+/// Header only; sets no last-error code.
+struct CMuTextLessNoCase {
+    /// Lets the ordered containers look up any text without a conversion.
+    typedef void is_transparent;
+    /// true when @p left orders before @p right, ignoring the case of A-Z.
+    template <typename L, typename R, MuStringDetail::IfTextArgument<L> = 0,
+              MuStringDetail::IfTextArgument<R> = 0>
+    bool operator()(const L &left, const R &right) const {
+        return MuStringDetail::CompareNoCase(MuStringDetail::Text(left), MuStringDetail::Text(right)) < 0;
+    }
+};
 
 /// The hash and the equality that agree with CMuStringLessNoCase, for
 /// unordered containers that ignore the case of A-Z:

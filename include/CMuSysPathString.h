@@ -16,6 +16,13 @@
 /// An object whose construction ran out of memory fails every query with
 /// last-error 14. On Linux the library answers from the running system,
 /// in the Windows form (README.md, "System locations").
+///
+///     CMuSysPathString str;
+///     if (str.GetCurrentApplicationName())      // C:\Tools\tool.exe
+///         str.RemoveFileSpec();                 // C:\Tools, the program's folder
+///     if (!str.GetSpecialFolderPath(CSIDL_APPDATA, SHGFP_TYPE_CURRENT))
+///         printf("0x%08X\n", unsigned(GetLastError()));  // the shell's result code
+///     str = u"C:\\Temp";                         // assigned as any string
 class MUSTRING_API CMuSysPathString : public CMuPathString {
 public:
     ///@{
@@ -29,6 +36,10 @@ public:
 
     /// Assignment: last-error 0, or 14 with the object unchanged.
     CMuSysPathString &operator=(const CMuSysPathString &strOther);
+    /// Assigning text, a character or another string, as CMuString does
+    /// (`sys = u"C:\\x"`, `sys = path`): the same results and codes. The
+    /// assignment above would hide them.
+    using CMuString::operator=;
 
     ///@{
     /// Moves, as CMuString's: the other is left without a buffer; nothing

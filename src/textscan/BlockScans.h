@@ -560,9 +560,10 @@ struct OutsideSet {
             if (set.HighestHigh() < 0xFFFF) AddRun(set.HighestHigh() + 1u, 0xFFFF);
         }
         // Fewer runs repeat the widest, so that the test is of fixed size;
-        // the last slot is kept for Cover.
+        // the last slot is kept for Cover (i < kRuns tells the compiler
+        // what AddRun keeps: no more than kRuns runs).
         for (size_t i = 0; i <= kRuns; ++i) {
-            const size_t j = i < cRuns ? i : 0;
+            const size_t j = i < cRuns && i < kRuns ? i : 0;
             vFirst[i] = V::Splat(static_cast<Unit>(nFirst[j]));
             vSpan[i] = V::Splat(static_cast<Unit>(nLast[j] - nFirst[j]));
         }

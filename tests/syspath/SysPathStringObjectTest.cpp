@@ -39,4 +39,28 @@ TEST(SysPathStringObject, AssignmentThatCannotGrowLeavesTheObject) {
     EXPECT_TRUE(HoldsInvariants(strTarget));
 }
 
+// As its base: text, characters and other strings, with its codes.
+TEST(SysPathStringObject, AssignsTextCharactersAndStringsAsItsBase) {
+    const CMuPathString path(u"C:\\from\\a path");
+    CMuSysPathString sys;
+    SetLastError(kUntouched);
+    sys = u"C:\\x";
+    EXPECT_EQ(GetLastError(), 0u);
+    EXPECT_EQ(Text(sys), u"C:\\x");
+    sys = path;
+    EXPECT_EQ(Text(sys), u"C:\\from\\a path");
+    const DWORD dwCapacity = FieldsOf(sys).dwCapacity;
+    sys = u'x';
+    EXPECT_EQ(Text(sys), u"x");
+    sys = static_cast<const unsigned short *>(nullptr);
+    EXPECT_EQ(Text(sys), u"");
+    EXPECT_EQ(FieldsOf(sys).dwCapacity, dwCapacity);  // the buffer never shrinks
+    MuTestFailAllocation(1);
+    sys = u"C:\\a path that needs a buffer of sixty-four units or more to hold";
+    MuTestFailAllocation(0);
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_OUTOFMEMORY));
+    EXPECT_EQ(Text(sys), u"");
+    EXPECT_TRUE(HoldsInvariants(sys));
+}
+
 }  // namespace

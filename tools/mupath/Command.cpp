@@ -34,12 +34,30 @@ int Invocation::UsageError(std::string_view message) {
     return kUsage;
 }
 
-int Invocation::ForEachPath(const std::u16string &strOperand,
+void Invocation::Warn(std::string_view message) {
+    m_streams.err.Write(FromAscii("mupath " + m_command.strName + ": warning: "));
+    m_streams.err.Write(FromUtf8(message));
+    m_streams.err.Write(u"\n");
+}
+
+int Invocation::ForEachPath(const std::u16string &strOperand, bool bMalformed,
                             const std::function<int(const std::u16string &)> &answer) {
-    if (strOperand != u"-") return answer(strOperand);
+    if (strOperand != u"-") {
+        m_bPathMalformed = bMalformed;
+        return answer(strOperand);
+    }
     int nWorst = kSuccess;
     std::u16string strLine;
-    while (m_streams.in.ReadLine(strLine)) nWorst = std::max(nWorst, answer(strLine));
+    unsigned long ulLine = 0;
+    while (m_streams.in.ReadLine(strLine, m_bPathMalformed)) {
+        ++ulLine;
+        if (m_bPathMalformed) {
+            Warn("line " + std::to_string(ulLine) + " of standard input is not UTF-8: " + Quoted(strLine) +
+                 " has U+FFFD for each part that is not");
+        }
+        nWorst = std::max(nWorst, answer(strLine));
+    }
+    m_bPathMalformed = false;
     return nWorst;
 }
 
@@ -56,7 +74,6 @@ std::string DescribeLastError(DWORD dwCode) {
         DWORD dwCode;
         const char *pszName;
     } kNames[] = {
-        {0, "success"},
         {2, "file not found"},
         {3, "path not found"},
         {5, "access denied"},
@@ -76,6 +93,7 @@ std::string DescribeLastError(DWORD dwCode) {
         {1812, "no string tables"},
         {1814, "no such string block"},
     };
+    if (dwCode == 0) return "no error code";
     char szCode[32];
     // Shell result codes (HRESULT) read best in hexadecimal.
     snprintf(szCode, sizeof szCode, dwCode >= 0x80000000u ? "0x%08X" : "%u", unsigned(dwCode));

@@ -35,6 +35,8 @@ public:
 
     const Command &GetCommand() const { return m_command; }
     std::vector<std::u16string> operands;
+    // Which operands arrived as bytes that are not UTF-8.
+    std::vector<bool> malformedOperands;
     std::map<std::string, std::u16string> options;
 
     // The option's value, or null when it was not given.
@@ -47,22 +49,31 @@ public:
     int Fail(std::string_view message);
     // The same with the command's usage line; returns kUsage.
     int UsageError(std::string_view message);
+    // "mupath NAME: warning: message" on standard error; the run goes on.
+    void Warn(std::string_view message);
 
     // Calls answer with the operand, or with each line of standard input when
     // the operand is "-", and returns the worst status that answer returned.
-    int ForEachPath(const std::u16string &strOperand,
+    // A line that is not UTF-8 draws a warning; bMalformed: the operand was
+    // not.
+    int ForEachPath(const std::u16string &strOperand, bool bMalformed,
                     const std::function<int(const std::u16string &)> &answer);
+    // Whether the path that answer is given was not UTF-8: its ill-formed
+    // parts read as U+FFFD, so it names no file.
+    bool PathMalformed() const { return m_bPathMalformed; }
 
 private:
     const Command &m_command;
     Streams &m_streams;
+    bool m_bPathMalformed = false;
 };
 
 // The usage line, the summary and the details of a command.
 std::string HelpText(const Command &command);
 
 // "last-error 2 (file not found)", with the names of the codes the library
-// and the system services it stands in for report.
+// and the system services it stands in for report; "no error code" for 0,
+// which an operation that fails without setting one leaves.
 std::string DescribeLastError(DWORD dwCode);
 
 // A decimal number of 0 to 4294967295, digits only.

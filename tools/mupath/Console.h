@@ -14,8 +14,9 @@
 
 namespace Mupath {
 
-// The arguments after the program's name.
-std::vector<std::u16string> ConsoleArguments(int argc, char **argv);
+// The arguments after the program's name, and which of them were not UTF-8
+// (never, where the system gives them as UTF-16).
+std::vector<std::u16string> ConsoleArguments(int argc, char **argv, std::vector<bool> &malformed);
 std::unique_ptr<Input> ConsoleInput();
 std::unique_ptr<Output> ConsoleOutput();
 std::unique_ptr<Output> ConsoleError();

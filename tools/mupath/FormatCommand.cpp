@@ -171,12 +171,25 @@ private:
     const std::u16string *Next(const std::string &strDirective, const char *pszWhat);
     int ConvertValues(const MuFormat::Directive &directive, const std::string &strDirective, Values &values);
     int Append(const std::u16string &strSegment, const Values *pValues);
+    void WarnOfLong(const MuFormat::Directive &directive, const std::string &strDirective);
 
     Invocation &m_invocation;
     const std::u16string &m_strFormat;
     size_t m_iNextArgument = 1;
     CMuString m_strOut;
+    bool m_bWarnedOfLong = false;
 };
+
+// %ld reads a Windows long, 32 bits, also where a long has 64 (Linux): the
+// habit of Linux code then loses the high half, so it is worth a word, once.
+void Formatter::WarnOfLong(const MuFormat::Directive &directive, const std::string &strDirective) {
+    if (m_bWarnedOfLong || !MuFormat::IsIntegerType(directive.wType) || directive.nIntegerBits != 32 ||
+        strDirective.find('l') == std::string::npos)
+        return;
+    m_bWarnedOfLong = true;
+    m_invocation.Warn(strDirective + " reads 32 bits, as a long has on Windows (not 64, as on Linux); " +
+                      "%lld or %I64d read 64");
+}
 
 const std::u16string *Formatter::Next(const std::string &strDirective, const char *pszWhat) {
     if (m_iNextArgument < m_invocation.operands.size()) return &m_invocation.operands[m_iNextArgument++];
@@ -193,8 +206,8 @@ int Formatter::ConvertValues(const MuFormat::Directive &directive, const std::st
         if (!pText) return kUsage;
         int nStar = 0;
         if (!ParseInt(*pText, nStar)) {
-            return m_invocation.UsageError(strDirective + ": '" + ToUtf8(*pText) +
-                                           "' is no width or precision (-2147483648 to 2147483647)");
+            return m_invocation.UsageError(strDirective + ": " + Quoted(*pText) +
+                                           " is no width or precision (-2147483648 to 2147483647)");
         }
         values.stars.push_back(nStar);
     }
@@ -204,7 +217,7 @@ int Formatter::ConvertValues(const MuFormat::Directive &directive, const std::st
     }
     const std::u16string *pText = Next(strDirective, "a value");
     if (!pText) return kUsage;
-    const std::string strQuoted = "'" + ToUtf8(*pText) + "'";
+    const std::string strQuoted = Quoted(*pText);
     switch (values.type) {
         case ValueType::Int32:
         case ValueType::Int64: {
@@ -252,7 +265,7 @@ int Formatter::Append(const std::u16string &strSegment, const Values *pValues) {
     const int bAppended =
         pValues ? AppendDirective(m_strOut, strSegment, *pValues) : m_strOut.AppendFormat(strSegment.c_str());
     if (bAppended) return kSuccess;
-    return m_invocation.Fail("the library refused '" + ToUtf8(strSegment) + "', " +
+    return m_invocation.Fail("the library refused " + Quoted(strSegment) + ", " +
                              DescribeLastError(GetLastError()));
 }
 
@@ -279,6 +292,7 @@ int Formatter::Run() {
                                                " writes through a pointer, which the library refuses");
             return m_invocation.UsageError("'" + strDirective + "' is no valid directive");
         }
+        WarnOfLong(directive, strDirective);
         Values values;
         if (const int nStatus = ConvertValues(directive, strDirective, values)) return nStatus;
         i = static_cast<size_t>(pEnd - pStart);

@@ -127,7 +127,7 @@ int RunLocations(Invocation &invocation) {
         else if (FolderNumber(strName, nFolder))
             queries.emplace_back(Folder, nFolder);
         else
-            return invocation.UsageError("no location is called '" + ToUtf8(strName) + "'");
+            return invocation.UsageError("no location is called " + Quoted(strName));
     }
     int nWorst = kSuccess;
     for (size_t i = 0; i < queries.size(); ++i) {
@@ -136,8 +136,8 @@ int RunLocations(Invocation &invocation) {
         if (Ask(queries[i].first, queries[i].second, strAnswer, dwError)) {
             invocation.Answer(strAnswer);
         } else {
-            nWorst = invocation.Fail("'" + ToUtf8(invocation.operands[i]) + "': none, " +
-                                     DescribeLastError(dwError));
+            nWorst =
+                invocation.Fail(Quoted(invocation.operands[i]) + ": none, " + DescribeLastError(dwError));
         }
     }
     return nWorst;

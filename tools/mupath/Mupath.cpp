@@ -60,7 +60,8 @@ std::string Overview(const std::vector<Command> &commands) {
 
 // Splits the arguments after the command's name into options and operands.
 // Returns kSuccess, or kUsage after reporting the fault.
-int ParseArguments(const std::vector<std::u16string> &arguments, Invocation &invocation, bool &bHelp) {
+int ParseArguments(const std::vector<std::u16string> &arguments, const std::vector<bool> &malformed,
+                   Invocation &invocation, bool &bHelp) {
     const Command &command = invocation.GetCommand();
     bool bOptionsEnd = false;
     for (size_t i = 1; i < arguments.size(); ++i) {
@@ -68,6 +69,7 @@ int ParseArguments(const std::vector<std::u16string> &arguments, Invocation &inv
         // A single dash starts no option: -5 is a number, - standard input.
         if (bOptionsEnd || strArgument.compare(0, 2, u"--") != 0) {
             invocation.operands.push_back(strArgument);
+            invocation.malformedOperands.push_back(i < malformed.size() && malformed[i]);
             continue;
         }
         if (strArgument == u"--") {
@@ -84,8 +86,8 @@ int ParseArguments(const std::vector<std::u16string> &arguments, Invocation &inv
             strName.size() > 2 && std::find(command.valueOptions.begin(), command.valueOptions.end(),
                                             strName.substr(2)) != command.valueOptions.end();
         if (!bKnown) {
-            return invocation.UsageError("unknown option '" + strName +
-                                         "' (an operand that begins with -- follows --)");
+            return invocation.UsageError("unknown option " + Quoted(strArgument.substr(0, iEqual)) +
+                                         " (an operand that begins with -- follows --)");
         }
         std::u16string strValue;
         if (iEqual != std::u16string::npos) {
@@ -108,8 +110,14 @@ void WriteLine(Output &output, const std::string &strText) {
 
 }  // namespace
 
-int Run(const std::vector<std::u16string> &arguments, Streams &streams) {
+int Run(const std::vector<std::u16string> &arguments, Streams &streams, const std::vector<bool> &malformed) {
     const std::vector<Command> commands = AllCommands();
+    for (size_t i = 0; i < arguments.size() && i < malformed.size(); ++i) {
+        if (malformed[i]) {
+            WriteLine(streams.err, "mupath: warning: argument " + std::to_string(i + 1) + " is not UTF-8: " +
+                                       Quoted(arguments[i]) + " has U+FFFD for each part that is not");
+        }
+    }
     if (arguments.empty()) {
         WriteLine(streams.err, "usage: mupath COMMAND [ARGUMENT...]\n(mupath --help lists the commands)");
         return kUsage;
@@ -132,7 +140,7 @@ int Run(const std::vector<std::u16string> &arguments, Streams &streams) {
     const Command *pCommand = FindCommand(commands, strName);
     if (!pCommand) {
         WriteLine(streams.err,
-                  "mupath: unknown command '" + ToUtf8(strName) + "' (mupath --help lists the commands)");
+                  "mupath: unknown command " + Quoted(strName) + " (mupath --help lists the commands)");
         return kUsage;
     }
     if (bHelpCommand) {
@@ -142,7 +150,7 @@ int Run(const std::vector<std::u16string> &arguments, Streams &streams) {
 
     Invocation invocation(*pCommand, streams);
     bool bHelp = false;
-    if (ParseArguments(arguments, invocation, bHelp) != kSuccess) return kUsage;
+    if (ParseArguments(arguments, malformed, invocation, bHelp) != kSuccess) return kUsage;
     if (bHelp) {
         WriteLine(streams.out, HelpText(*pCommand));
         return kSuccess;

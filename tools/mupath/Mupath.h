@@ -14,11 +14,12 @@ namespace Mupath {
 // operation that failed; a command line that mupath cannot run.
 enum Status : int { kSuccess = 0, kFailure = 1, kUsage = 2 };
 
-// Paths read when a command is given "-": one a line.
+// Paths read when a command is given "-": one a line. bMalformed: the
+// line's bytes were not UTF-8 (each ill-formed part reads as U+FFFD).
 class Input {
 public:
     virtual ~Input() = default;
-    virtual bool ReadLine(std::u16string &strLine) = 0;
+    virtual bool ReadLine(std::u16string &strLine, bool &bMalformed) = 0;
 };
 
 class Output {
@@ -34,8 +35,10 @@ struct Streams {
 };
 
 // Runs the command line (without the program's name) and returns the exit
-// status.
-int Run(const std::vector<std::u16string> &arguments, Streams &streams);
+// status. malformed[i]: argument i arrived as bytes that are not UTF-8, which
+// draws a warning (its ill-formed parts read as U+FFFD).
+int Run(const std::vector<std::u16string> &arguments, Streams &streams,
+        const std::vector<bool> &malformed = {});
 
 }  // namespace Mupath
 

@@ -164,11 +164,24 @@ const char *GroupOf(Kind kind) {
     }
 }
 
+// The tests that ask the file system about the file that the path names.
+bool AsksTheFileSystem(const PathCommand &pathCommand) {
+    for (const char *pszName : {"file-exists", "is-directory", "is-directory-empty", "is-system-folder"})
+        if (std::string(pathCommand.pszName) == pszName) return true;
+    return false;
+}
+
 int AnswerOne(Invocation &invocation, const PathCommand &pathCommand, const std::u16string &strPath,
               const std::u16string *pExtra) {
     const char16_t *pszExtra = pExtra ? pExtra->c_str() : nullptr;
     Path path(strPath.c_str());
-    const std::string strQuoted = "'" + ToUtf8(strPath) + "'";
+    const std::string strQuoted = Quoted(strPath);
+    if (pathCommand.kind == Kind::Test && AsksTheFileSystem(pathCommand) && invocation.PathMalformed()) {
+        // U+FFFD stands where the bytes were: the name that the file has
+        // cannot be written as a Windows path, so there is nothing to ask.
+        return invocation.Fail(strQuoted + ": the name is not UTF-8, so it has no Windows form and " +
+                               pathCommand.pszName + " cannot answer for it");
+    }
     // The library sets no last-error code on some paths: start from 0.
     SetLastError(0);
     switch (pathCommand.kind) {
@@ -207,18 +220,36 @@ int RunRelative(Invocation &invocation) {
     if (!pFrom == !pFromDir) return invocation.UsageError("give one of --from and --from-dir");
     if (!pTo == !pToDir) return invocation.UsageError("give one of --to and --to-dir");
     const std::u16string &strFrom = pFrom ? *pFrom : *pFromDir;
-    return invocation.ForEachPath(pTo ? *pTo : *pToDir, [&](const std::u16string &strTo) {
+    return invocation.ForEachPath(pTo ? *pTo : *pToDir, false, [&](const std::u16string &strTo) {
         Path path;
         SetLastError(0);
         const Path relative =
             path.RelativePathTo(strFrom.c_str(), pFromDir != nullptr, strTo.c_str(), pToDir != nullptr);
         if (relative.IsEmpty()) {
-            return invocation.Fail("no relative path from '" + ToUtf8(strFrom) + "' to '" + ToUtf8(strTo) +
-                                   "', " + DescribeLastError(GetLastError()));
+            return invocation.Fail("no relative path from " + Quoted(strFrom) + " to " + Quoted(strTo) +
+                                   ", " + DescribeLastError(GetLastError()));
         }
         invocation.Answer(TextOf(relative));
         return int(kSuccess);
     });
+}
+
+// AddExtension wants the dot and RenameExtension does not: each takes its
+// extension as it is, so the other habit is worth a word.
+void WarnOfTheDot(Invocation &invocation, const PathCommand &pathCommand,
+                  const std::u16string &strExtension) {
+    const std::string strName = pathCommand.pszName;
+    const bool bDot = !strExtension.empty() && strExtension[0] == u'.';
+    if (strName == "rename-extension" && bDot) {
+        invocation.Warn(
+            "EXT " + Quoted(strExtension) +
+            " begins with a dot, which RenameExtension keeps behind the path's own (report.txt .bak "
+            "=> report..bak); give it without the dot");
+    } else if (strName == "add-extension" && !bDot && !strExtension.empty()) {
+        invocation.Warn(
+            "EXT " + Quoted(strExtension) +
+            " has no dot, and AddExtension adds none (file txt => filetxt); give it with the dot");
+    }
 }
 
 int RunPathCommand(Invocation &invocation, const PathCommand &pathCommand) {
@@ -227,10 +258,13 @@ int RunPathCommand(Invocation &invocation, const PathCommand &pathCommand) {
         if (operands.empty())
             return invocation.UsageError(std::string("no ") + pathCommand.pszOperand + " given");
         int nWorst = kSuccess;
-        for (const std::u16string &strOperand : operands) {
-            nWorst = std::max(nWorst, invocation.ForEachPath(strOperand, [&](const std::u16string &strPath) {
-                return AnswerOne(invocation, pathCommand, strPath, nullptr);
-            }));
+        for (size_t i = 0; i < operands.size(); ++i) {
+            const bool bMalformed =
+                i < invocation.malformedOperands.size() && invocation.malformedOperands[i];
+            nWorst = std::max(
+                nWorst, invocation.ForEachPath(operands[i], bMalformed, [&](const std::u16string &strPath) {
+                    return AnswerOne(invocation, pathCommand, strPath, nullptr);
+                }));
         }
         return nWorst;
     }
@@ -241,7 +275,9 @@ int RunPathCommand(Invocation &invocation, const PathCommand &pathCommand) {
     if (pathCommand.extra == Extra::Number && !ParseUnsigned(operands[1], uNumber))
         return invocation.UsageError(std::string(pathCommand.pszExtra) +
                                      " must be a number of 0 to 4294967295");
-    return invocation.ForEachPath(operands[0], [&](const std::u16string &strPath) {
+    WarnOfTheDot(invocation, pathCommand, operands[1]);
+    const bool bMalformed = !invocation.malformedOperands.empty() && invocation.malformedOperands[0];
+    return invocation.ForEachPath(operands[0], bMalformed, [&](const std::u16string &strPath) {
         return AnswerOne(invocation, pathCommand, strPath, &operands[1]);
     });
 }

@@ -4,13 +4,14 @@
 
 namespace Mupath {
 
-std::u16string FromUtf8(std::string_view text) {
+std::u16string FromUtf8(std::string_view text, bool *pbMalformed) {
     const auto *pIn = reinterpret_cast<const unsigned char *>(text.data());
     // Never more units than bytes.
     std::u16string strOut(text.size(), u'\0');
     const MuCodePage::Converted converted = MuCodePage::Utf8ToWide(
         pIn, text.size(), reinterpret_cast<MuCodePage::Unit *>(strOut.data()), strOut.size());
     strOut.resize(converted.cOut);
+    if (pbMalformed) *pbMalformed = converted.bInvalid;
     return strOut;
 }
 
@@ -29,6 +30,13 @@ std::u16string FromAscii(std::string_view text) { return std::u16string(text.beg
 std::u16string TextOf(const CMuString &str) {
     const unsigned short *psz = str;
     return std::u16string(reinterpret_cast<const char16_t *>(psz), str.GetLength());
+}
+
+std::string Quoted(std::u16string_view text) {
+    if (text.size() <= kEchoUnits) return "'" + ToUtf8(text) + "'";
+    size_t cKept = kEchoUnits;
+    if (text[cKept - 1] >= 0xD800 && text[cKept - 1] <= 0xDBFF) --cKept;
+    return "'" + ToUtf8(text.substr(0, cKept)) + "'...";
 }
 
 void LineSplitter::Add(const char *pBytes, size_t cb) {

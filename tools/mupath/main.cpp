@@ -7,5 +7,7 @@ int main(int argc, char **argv) {
     const std::unique_ptr<Mupath::Output> output = Mupath::ConsoleOutput();
     const std::unique_ptr<Mupath::Output> error = Mupath::ConsoleError();
     Mupath::Streams streams{*input, *output, *error};
-    return Mupath::Run(Mupath::ConsoleArguments(argc, argv), streams);
+    std::vector<bool> malformed;
+    const std::vector<std::u16string> arguments = Mupath::ConsoleArguments(argc, argv, malformed);
+    return Mupath::Run(arguments, streams, malformed);
 }

@@ -255,7 +255,7 @@ std::string TidyUnixPath(const std::string &strPath) {
     return strTidy;
 }
 
-HRESULT System::SHGetFolderPathW(HWND hwndOwner, int nFolder, void *hToken, DWORD dwFlags,
+HRESULT System::SHGetFolderPathW(HWND /*hwndOwner*/, int nFolder, void * /*hToken*/, DWORD dwFlags,
                                  unsigned short *pszPath) noexcept {
     HRESULT hr;
     try {

@@ -22,7 +22,6 @@ TEST(Format, Integers) {
         Formats({u"%x|%#X|%o", u"0xff", u"255", u"8"}, u"ff|0XFF|10"),
         Formats({u"%u", u"-1"}, u"4294967295"),  // a negative number's bit pattern
         Formats({u"%d|%d", u"-2147483648", u"4294967295"}, u"-2147483648|-1"),
-        Formats({u"%ld", u"2147483647"}, u"2147483647"),  // l is 32 bits, as on Windows
         Formats({u"%lld|%I64u", u"-9223372036854775808", u"18446744073709551615"},
                 u"-9223372036854775808|18446744073709551615"),
         Formats({u"%zx|%jd", u"0x123456789", u"-1"}, u"123456789|-1"),
@@ -31,6 +30,20 @@ TEST(Format, Integers) {
         Formats({u"[%5d|%-5d|%05d]", u"42", u"42", u"-42"}, u"[   42|42   |-0042]"),
         Formats({u"%010d", u"010"}, u"0000000010"),  // a leading zero is not octal
     });
+}
+
+// l is 32 bits, as on Windows, which Linux code does not expect: a warning,
+// once, and the same output.
+TEST(Format, LongIs32BitsWithAWarning) {
+    const char16_t *pszWarning = u"mupath format: warning: %ld reads 32 bits, as a long has on Windows";
+    ExpectRuns({
+        {{u"format", u"%ld", u"2147483647"}, u"", u"2147483647\n", pszWarning, 0},
+        {{u"format", u"%lx|%-3lu|%ld", u"255", u"7", u"-1"}, u"", u"ff|7  |-1\n", u"%lx reads 32 bits", 0},
+        {{u"format", u"%ld", u"4294967296"}, u"", u"", u"%ld: '4294967296' is no integer of 32 bits", 2},
+    });
+    EXPECT_EQ(RunMupath({u"format", u"%ld|%ld", u"1", u"2"}).strErr.find(u"warning", 20),
+              std::u16string::npos);
+    EXPECT_EQ(RunMupath({u"format", u"%lld|%ls", u"1", u"x"}).strErr, u"");
 }
 
 TEST(Format, FloatingCharactersAndText) {

@@ -8,7 +8,8 @@ namespace {
 class StringInput : public Mupath::Input {
 public:
     explicit StringInput(const std::u16string &strText) : m_strText(strText) {}
-    bool ReadLine(std::u16string &strLine) override {
+    bool ReadLine(std::u16string &strLine, bool &bMalformed) override {
+        bMalformed = false;
         if (m_iNext >= m_strText.size()) return false;
         size_t iEnd = m_strText.find(u'\n', m_iNext);
         if (iEnd == std::u16string::npos) iEnd = m_strText.size();

@@ -73,6 +73,18 @@ TEST(DescribeLastError, NamesAndShellResults) {
     EXPECT_EQ(Mupath::DescribeLastError(14), "last-error 14 (out of memory)");
     EXPECT_EQ(Mupath::DescribeLastError(4242), "last-error 4242");
     EXPECT_EQ(Mupath::DescribeLastError(0x80070057), "last-error 0x80070057");
+    // What a failure that sets no code leaves: no claim of success.
+    EXPECT_EQ(Mupath::DescribeLastError(0), "no error code");
+}
+
+TEST(CommandLine, LongArgumentsAreEchoedCut) {
+    const std::u16string strCut = u"'" + std::u16string(Mupath::kEchoUnits, u'9') + u"'...";
+    for (const MupathRun &run : {RunMupath({std::u16string(1000, u'9')}),  // an unknown command
+                                 RunMupath({u"format", u"%d", std::u16string(1000, u'9')})}) {
+        EXPECT_EQ(run.nStatus, 2);
+        EXPECT_NE(run.strErr.find(strCut), std::u16string::npos) << Escape(run.strErr);
+        EXPECT_LT(run.strErr.size(), 400u);
+    }
 }
 
 }  // namespace

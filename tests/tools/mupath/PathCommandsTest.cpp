@@ -33,6 +33,21 @@ TEST(PathEdits, EachCommandItsOperation) {
     });
 }
 
+// AddExtension wants the dot and RenameExtension does not: the other habit
+// draws a warning, and the answer is the operation's.
+TEST(PathEdits, TheDotOfAnExtensionTheOperationDoesNotWant) {
+    ExpectRuns({
+        {{u"rename-extension", u"report.txt", u".bak"},
+         u"",
+         u"report..bak\n",
+         u"'.bak' begins with a dot",
+         0},
+        {{u"add-extension", u"C:\\dir\\file", u"txt"}, u"", u"C:\\dir\\filetxt\n", u"'txt' has no dot", 0},
+        {{u"add-extension", u"C:\\dir\\file", u".txt"}, u"", u"C:\\dir\\file.txt\n", u"", 0},
+        {{u"rename-extension", u"report.txt", u"bak"}, u"", u"report.bak\n", u"", 0},
+    });
+}
+
 TEST(PathPieces, EachCommandItsOperation) {
     ExpectRuns({
         {{u"find-extension", u"archive.tar.gz"}, u"", u".gz\n", u"", 0},

@@ -19,6 +19,37 @@ TEST(Utf8, BothWays) {
     EXPECT_EQ(Mupath::FromUtf8(""), u"");
 }
 
+TEST(Utf8, TellsWhetherTheBytesWereUtf8) {
+    const struct {
+        std::string bytes;
+        bool bMalformed;
+    } cases[] = {
+        {"", false},
+        {"plain", false},
+        {"\xC3\xA9t\xC3\xA9", false},
+        {"\xEF\xBF\xBD", false},  // U+FFFD itself
+        {"a\xFF", true},
+        {"\xE1\x80", true},
+        {"\xED\xA0\x80", true},  // a surrogate
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        bool bMalformed = !c.bMalformed;
+        Mupath::FromUtf8(c.bytes, &bMalformed);
+        EXPECT_EQ(bMalformed, c.bMalformed);
+    }
+}
+
+TEST(Quoted, CutsAfterTheEchoLengthOutsideASurrogatePair) {
+    EXPECT_EQ(Mupath::Quoted(u"C:\\\u00e9"), "'C:\\\xC3\xA9'");
+    const std::u16string strFits(Mupath::kEchoUnits, u'a');
+    EXPECT_EQ(Mupath::Quoted(strFits), "'" + std::string(Mupath::kEchoUnits, 'a') + "'");
+    EXPECT_EQ(Mupath::Quoted(strFits + u"b"), "'" + std::string(Mupath::kEchoUnits, 'a') + "'...");
+    // A pair that the cut would split goes as a whole.
+    const std::u16string strPair = std::u16string(Mupath::kEchoUnits - 1, u'a') + u"\U0001F600";
+    EXPECT_EQ(Mupath::Quoted(strPair), "'" + std::string(Mupath::kEchoUnits - 1, 'a') + "'...");
+}
+
 std::vector<std::string> LinesOf(const std::vector<std::string> &chunks) {
     Mupath::LineSplitter splitter;
     std::vector<std::string> lines;

@@ -13,7 +13,7 @@ namespace {
 
 class FileInput : public Input {
 public:
-    bool ReadLine(std::u16string &strLine) override {
+    bool ReadLine(std::u16string &strLine, bool &bMalformed) override {
         std::string strBytes;
         while (!m_splitter.Next(strBytes, m_bAtEnd)) {
             if (m_bAtEnd) return false;
@@ -22,7 +22,7 @@ public:
             if (cb == 0) m_bAtEnd = true;
             m_splitter.Add(achBuffer, cb);
         }
-        strLine = FromUtf8(strBytes);
+        strLine = FromUtf8(strBytes, &bMalformed);
         return true;
     }
 
@@ -46,9 +46,14 @@ private:
 
 }  // namespace
 
-std::vector<std::u16string> ConsoleArguments(int argc, char **argv) {
+std::vector<std::u16string> ConsoleArguments(int argc, char **argv, std::vector<bool> &malformed) {
     std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i) arguments.push_back(FromUtf8(argv[i]));
+    malformed.clear();
+    for (int i = 1; i < argc; ++i) {
+        bool bMalformed = false;
+        arguments.push_back(FromUtf8(argv[i], &bMalformed));
+        malformed.push_back(bMalformed);
+    }
     return arguments;
 }
 

@@ -23,8 +23,9 @@ class HandleInput : public Input {
 public:
     HandleInput() : m_hInput(GetStdHandle(STD_INPUT_HANDLE)), m_bConsole(IsConsole(m_hInput)) {}
 
-    bool ReadLine(std::u16string &strLine) override {
-        return m_bConsole ? ReadConsoleLine(strLine) : ReadFileLine(strLine);
+    bool ReadLine(std::u16string &strLine, bool &bMalformed) override {
+        bMalformed = false;
+        return m_bConsole ? ReadConsoleLine(strLine) : ReadFileLine(strLine, bMalformed);
     }
 
 private:
@@ -45,7 +46,7 @@ private:
         return true;
     }
 
-    bool ReadFileLine(std::u16string &strLine) {
+    bool ReadFileLine(std::u16string &strLine, bool &bMalformed) {
         std::string strBytes;
         while (!m_splitter.Next(strBytes, m_bAtEnd)) {
             if (m_bAtEnd) return false;
@@ -55,7 +56,7 @@ private:
                 m_bAtEnd = true;
             m_splitter.Add(achBuffer, cbRead);
         }
-        strLine = FromUtf8(strBytes);
+        strLine = FromUtf8(strBytes, &bMalformed);
         return true;
     }
 
@@ -111,8 +112,10 @@ HandleOutput *HandleOutput::s_pStandardOutput = nullptr;
 
 }  // namespace
 
-std::vector<std::u16string> ConsoleArguments(int, char **) {
+// The wide command line holds no bytes to be malformed.
+std::vector<std::u16string> ConsoleArguments(int, char **, std::vector<bool> &malformed) {
     std::vector<std::u16string> arguments;
+    malformed.clear();
     int nArguments = 0;
     wchar_t **ppszArguments = CommandLineToArgvW(GetCommandLineW(), &nArguments);
     if (!ppszArguments) return arguments;

@@ -851,17 +851,8 @@ public:
         const size_t cText = MuStringDetail::TextLength(text.data(), text.size());
         const unsigned short *pszText =
             cText ? reinterpret_cast<const unsigned short *>(text.data()) : MuStringDetail::Text(u"");
-        const std::less<const unsigned short *> before;
-        if (pszBuffer && !before(pszText, pszBuffer) && before(pszText, pszBuffer + dwCapacity)) {
-            // Growing may move the buffer under a view of it: the append
-            // reads a copy.
-            const CMuString strCopy(text);
-            if (!strCopy.pszBuffer) {
-                MuStoreLastError(ERROR_OUTOFMEMORY);
-                return *this;
-            }
-            return AppendText(strCopy.pszBuffer, strCopy.dwLength);
-        }
+        // A view of this string's own text is read as it was, as any text
+        // argument is.
         if (cText >= 0x80000000u) {
             MuStoreLastError(ERROR_OUTOFMEMORY);
             return *this;

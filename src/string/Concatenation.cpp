@@ -4,14 +4,14 @@
 #include "CMuString.h"
 #include "Edit.h"
 
-// cKnown: the text's length when the caller has measured it (a text outside
-// this string), else kUnmeasured.
+// cKnown: the text's length when the caller has measured it (a view, which
+// may lie in this string's buffer), else kUnmeasured.
 CMuString &CMuString::AppendText(const unsigned short *pszText, DWORD cKnown) {
     const MuString::Checked check(*this);
     if (!pszText) return *this;
     const bool bAppended =
         cKnown != kUnmeasured
-            ? MuString::Edit::Append(*this, MuString::TextArgument(pszText, cKnown))
+            ? MuString::Edit::Append(*this, MuString::TextArgument(pszText, cKnown, pszBuffer, dwCapacity))
             : MuString::Edit::Append(*this, MuString::TextArgument(pszText, pszBuffer, dwCapacity));
     if (bAppended) MuStoreLastError(ERROR_SUCCESS);
     return *this;

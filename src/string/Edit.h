@@ -33,6 +33,16 @@ public:
           m_cText(MuText::LengthWithin(pszText, pszBuffer, dwCapacity)),
           m_bOwn(MuText::Inside(pszText, pszBuffer, dwCapacity)),
           m_nOffset(m_bOwn ? static_cast<size_t>(pszText - pszBuffer) : 0) {}
+    // A text of a known length, which may lie in the buffer (a view of it);
+    // inside, it is counted no further than the buffer's end.
+    TextArgument(const unsigned short *pszText, size_t cText, const unsigned short *pszBuffer,
+                 DWORD dwCapacity) noexcept
+        : m_pszText(pszText),
+          m_cText(cText),
+          m_bOwn(MuText::Inside(pszText, pszBuffer, dwCapacity)),
+          m_nOffset(m_bOwn ? static_cast<size_t>(pszText - pszBuffer) : 0) {
+        if (m_bOwn && m_cText > dwCapacity - m_nOffset) m_cText = dwCapacity - m_nOffset;
+    }
     // A text already measured, outside any string's buffer (a unit, the
     // scratch output of a format).
     TextArgument(const unsigned short *pszText, size_t cText) noexcept

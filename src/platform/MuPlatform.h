@@ -111,6 +111,10 @@ DWORD SizeofResource(ModuleHandle hModule, ResourceHandle hResource) noexcept;
 // va_copy.
 const long long kFormatRejected = -1;
 const long long kFormatTooLong = -2;
+// Units past the room it was given that FormatWide may store when its write
+// rejects a format that its measure took (wine's runtime stores a
+// terminator there): a caller that writes in place leaves them free.
+extern const size_t kFormatWriteSlack;
 long long FormatWide(unsigned short *pszBuffer, size_t cCapacity, const unsigned short *pszFormat,
                      va_list *pArguments) noexcept;
 // Whether FormatWide would read memory in [pBegin, pBegin + cbSize): the

@@ -53,7 +53,8 @@ private:
 };
 
 // An output too long for the scratch buffer, written again: in place, or
-// through a block of its own when the format reads the string's own text.
+// through a block of its own when the format reads the string's own text
+// or the buffer leaves no room for what a rejected write may store.
 int FormatLong(CMuString &str, DWORD dwStart, const unsigned short *pszFormat, va_list *pWrite,
                long long llMeasure) {
     const size_t cMeasure = static_cast<size_t>(llMeasure);
@@ -70,12 +71,19 @@ int FormatLong(CMuString &str, DWORD dwStart, const unsigned short *pszFormat, v
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     };
-    if (!bReadsOwn) return MuString::Edit::Write(str, dwStart, dwCut, cMeasure, false, write);
     if (cMeasure >= MuString::kMaxCapacity - dwStart) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }
-    const OwnOutput output(cMeasure + 1);
+    // In place when the buffer, grown as it will be, also holds the units
+    // that a runtime's rejected write may store past the room it is given.
+    const DWORD dwNew = dwStart + static_cast<DWORD>(cMeasure);
+    const DWORD dwHeld = static_cast<DWORD>(cbOwn / sizeof(unsigned short));
+    const DWORD dwCapacity =
+        dwHeld > dwNew ? dwHeld : MuStringDetail::CapacityFor(dwHeld ? dwHeld : 4, dwNew + 1);
+    if (!bReadsOwn && dwCapacity - dwNew - 1 >= MuPlatform::kFormatWriteSlack)
+        return MuString::Edit::Write(str, dwStart, dwCut, cMeasure, false, write);
+    const OwnOutput output(cMeasure + 1 + MuPlatform::kFormatWriteSlack);
     if (!output.Text()) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;

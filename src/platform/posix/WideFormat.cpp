@@ -11,6 +11,9 @@
 
 namespace MuPlatform {
 
+// The engine writes nothing past the room it is given.
+const size_t kFormatWriteSlack = 0;
+
 namespace {
 
 unsigned short DecimalPoint() {

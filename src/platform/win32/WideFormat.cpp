@@ -12,6 +12,10 @@
 
 namespace MuPlatform {
 
+// See FormatWide below: wine's rejection stores a terminator one unit past
+// the room.
+const size_t kFormatWriteSlack = 1;
+
 namespace {
 
 // The runtime's printf options (corecrt_stdio_config.h).

@@ -75,7 +75,10 @@ int FormatLong(CMuString &str, DWORD dwStart, const unsigned short *pszFormat, v
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;
     }
-    const OwnOutput output(cMeasure + 1);
+    // One unit more than the output and its terminator: a runtime that
+    // rejects the format only in its write may store a terminator one unit
+    // past the room it was given (wine does), as the scratch buffer allows.
+    const OwnOutput output(cMeasure + 2);
     if (!output.Text()) {
         SetLastError(ERROR_OUTOFMEMORY);
         return 0;

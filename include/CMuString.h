@@ -1124,9 +1124,11 @@ inline CMuString &CMuString::operator=(CMuString &&strOther) noexcept {
         strOther.recState.dwZeroFree = 0;
     } else {
         // This object was moved from, and the other is now; a narrow text
-        // left without its buffer comes here, where it may be owned.
+        // left without its buffer comes here, where it may be owned. The
+        // other keeps this object's own narrow text, which a conversion made
+        // while it was moved from: Release() would lose it.
         Exchange(pszNarrow, strOther.pszNarrow);
-        strOther.Release();
+        strOther.recState = MuStringDetail::StringRecord{0, 0xFFFFFFFFu, 0, true};
     }
     MuStoreLastError(ERROR_SUCCESS);
     return *this;

@@ -100,6 +100,21 @@ TEST(MoveAssign, GivesWhatTheCopyingAssignmentGives) {
         }
 }
 
+// A string moved from that was then converted holds a narrow text: moving
+// another string into it must leave that text owned, not lost.
+TEST(MoveAssign, IntoAConvertedStringMovedFromLosesNoNarrowText) {
+    const long cBlocks = MuTestLiveBlocks();
+    {
+        Probe str(W(u"abc")), strOther(W(u"xyz"));
+        Probe strTaken(std::move(str));
+        EXPECT_STREQ(static_cast<const char *>(str), "");
+        static_cast<CMuString &>(str) = std::move(static_cast<CMuString &>(strOther));
+        EXPECT_EQ(Text(str), u"xyz");
+        EXPECT_EQ(Text(strOther), u"");
+    }
+    EXPECT_EQ(MuTestLiveBlocks(), cBlocks);
+}
+
 TEST(MoveAssign, ToItselfChangesNothing) {
     Probe str(W(u"abc"));
     SetLastError(kUntouched);

@@ -32,8 +32,9 @@ bool Invariants::RecordHolds(const CMuString &str) noexcept {
 
 const char *Invariants::Problem(const CMuString &str) noexcept {
     if (!str.pszBuffer) {
-        if (str.dwCapacity || str.dwLength || str.pszNarrow)
-            return "no buffer, yet a capacity, a length or a narrow text";
+        // A narrow text may remain: the conversion gives one (the empty
+        // text) to a string moved from, which has no buffer.
+        if (str.dwCapacity || str.dwLength) return "no buffer, yet a capacity or a length";
         return nullptr;
     }
     if (str.dwCapacity < 4 || str.dwCapacity > kMaxCapacity || (str.dwCapacity & (str.dwCapacity - 1)))

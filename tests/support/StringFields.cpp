@@ -45,9 +45,11 @@ std::string Escape(const std::u16string &text) {
 std::string InvariantProblem(const CMuString &str) {
     const Fields f = FieldsOf(str);
     if (!f.pszBuffer) {
-        if (f.dwCapacity == 0 && f.dwLength == 0 && !f.pszNarrow) return std::string();
+        // A narrow copy may remain: the conversion gives one to a string
+        // moved from, which has no buffer.
+        if (f.dwCapacity == 0 && f.dwLength == 0) return std::string();
         return "no buffer, yet capacity " + std::to_string(f.dwCapacity) + ", length " +
-               std::to_string(f.dwLength) + (f.pszNarrow ? " and a narrow copy" : "");
+               std::to_string(f.dwLength);
     }
     if (f.dwCapacity < 4 || (f.dwCapacity & (f.dwCapacity - 1)) != 0)
         return "capacity " + std::to_string(f.dwCapacity) + " is not a power of two >= 4";

@@ -28,8 +28,9 @@ std::string Escape(const std::u16string &text);
 // Terminator at the length, length below the capacity, capacity a power of
 // two of at least 4, and no zero unit where the string's record says there
 // is none (the test build of the library hands the record out); or no
-// buffer at all, with capacity and length 0 and no narrow copy. Says what
-// is broken, or "" when all of it holds.
+// buffer at all, with capacity and length 0 (a narrow copy may remain: the
+// conversion gives one to a string moved from). Says what is broken, or ""
+// when all of it holds.
 std::string InvariantProblem(const CMuString &str);
 
 #endif  // MU_STRING_FIELDS_H

@@ -349,9 +349,7 @@ struct Icu {
     }
     static S Mid(const S &s, size_t nStart, size_t n) { return S(s, int32_t(nStart), int32_t(n)); }
     static S Left(const S &s, size_t n) { return S(s, 0, int32_t(n)); }
-    static S Right(const S &s, size_t n) {
-        return S(s, s.length() - std::min(int32_t(n), s.length()));
-    }
+    static S Right(const S &s, size_t n) { return S(s, s.length() - std::min(int32_t(n), s.length())); }
     static bool LessNoCase(const S &a, const S &b) { return a.caseCompare(b, U_FOLD_CASE_DEFAULT) < 0; }
 };
 

@@ -600,6 +600,12 @@ private:
     friend struct MuString::Edit;
     friend struct MuString::Invariants;
 
+    // No buffer yet, as a constructor starts: for a member that builds a
+    // new string's text straight into the first buffer it gives it (Alloc).
+    struct Unallocated {};
+    explicit CMuString(Unallocated) noexcept
+        : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarrow(nullptr) {}
+
     // The state of a string moved from: no buffer, nothing owned.
     void Release() noexcept {
         pszBuffer = nullptr;

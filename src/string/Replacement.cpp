@@ -83,7 +83,7 @@ int CMuString::Replace(const unsigned short *pszOld, const unsigned short *pszNe
 
     const size_t cOld = oldText.Length();
     const size_t cNew = newText.Length();
-    const size_t cSearched = MuText::FirstZero(pszBuffer, dwLength);
+    const size_t cSearched = recState.Bound() >= dwLength ? dwLength : MuText::FirstZero(pszBuffer, dwLength);
     const MuText::SubstringFinder finder(oldText.Text(), cOld);
     size_t cReplaced = 0;
 

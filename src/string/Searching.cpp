@@ -63,7 +63,11 @@ int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStar
         return 0;
     }
     const MuText::SubstringFinder finder(pszText, MuText::Length(pszText));
-    const size_t nAt = finder.FindBeforeZero(pszBuffer + dwStart, dwLength - dwStart);
+    // Where the record rules out a zero before the length, nothing stops
+    // the search short of it.
+    const size_t nAt = recState.Bound() >= dwLength
+                           ? finder.FindIn(pszBuffer + dwStart, dwLength - dwStart)
+                           : finder.FindBeforeZero(pszBuffer + dwStart, dwLength - dwStart);
     if (nAt == MuText::npos) {
         // Not finding a text leaves the caller's last-error code alone.
         *pdwIndex = 0xFFFFFFFFu;
@@ -103,7 +107,7 @@ DWORD CMuString::GetNbOccurrences(const unsigned short *pszText) const {
         return 0;
     }
     const size_t cText = MuText::Length(pszText);
-    const size_t cHay = MuText::FirstZero(pszBuffer, dwLength);
+    const size_t cHay = recState.Bound() >= dwLength ? dwLength : MuText::FirstZero(pszBuffer, dwLength);
     const MuText::SubstringFinder finder(pszText, cText);
     DWORD dwCount = 0;
     size_t nFrom = 0;

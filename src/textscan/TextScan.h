@@ -163,8 +163,8 @@ size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pc
 // The fast form first looks for places where the needle's first and last
 // units both occur and checks those; when checking costs more than the text
 // it has passed over, it hands the rest to the two-way search, so the bound
-// holds there too. The needle is analysed once and can then be searched for
-// repeatedly.
+// holds there too. The needle is analysed once, at the first two-way search,
+// and can then be searched for repeatedly; one finder serves one thread.
 class SubstringFinder {
 public:
     SubstringFinder(const Unit *pNeedle, size_t cNeedle) noexcept;
@@ -179,12 +179,21 @@ public:
 private:
     template <bool bStopAtZero>
     size_t Find(const Unit *pHay, size_t cHay) const noexcept;
+    // The critical factorisation, made at the first two-way search.
+    void Factorize() const noexcept;
+    // The two-way search of the rest of the haystack from nFrom on.
+#if defined(__GNUC__) || defined(__clang__)
+    __attribute__((noinline))
+#endif
+    size_t
+    HandOver(const Unit *pHay, size_t cHay, size_t nFrom, bool bStopAtZero) const noexcept;
 
     const Unit *m_pNeedle;
     size_t m_cNeedle;
-    ptrdiff_t m_critical;  // last position of the left half of the factorisation
-    size_t m_period;
-    bool m_periodic;
+    mutable ptrdiff_t m_critical;  // last position of the left half of the factorisation
+    mutable size_t m_period;
+    mutable bool m_periodic;
+    mutable bool m_factored;
 };
 
 // The plain loops that define each scan above (same contracts), kept as the

@@ -21,6 +21,18 @@ size_t Find(const std::u16string &hay, const std::u16string &needle) {
     return n == MuText::npos ? std::u16string::npos : n;
 }
 
+// Places text (without a terminator) in guarded memory: at the start of
+// the readable page, or ending at its end.
+Unit *AtPageStart(const GuardedPages &pages, const std::u16string &text) {
+    std::copy(text.begin(), text.end(), pages.Begin());
+    return pages.Begin();
+}
+Unit *AtPageEnd(const GuardedPages &pages, const std::u16string &text) {
+    Unit *p = pages.End() - text.size();
+    std::copy(text.begin(), text.end(), p);
+    return p;
+}
+
 TEST(SubstringFinder, AgreesWithStdFindOnAllSmallCases) {
     // Every needle of up to 5 units and haystack of up to 9 units over {a,b}:
     // covers the periodic and non-periodic factorisations exhaustively.
@@ -92,6 +104,38 @@ TEST(SubstringFinder, CandidatesEverywhere) {
         SCOPED_TRACE(c.hay.size());
         EXPECT_EQ(Find(c.hay, c.needle), c.hay.find(c.needle));
     }
+}
+
+// Short haystacks take their starts one by one (fewer than 8) or end with a
+// block that overlaps the one before: at the edges of guarded pages, every
+// length and needle position, with the needle present, absent by its last
+// unit, and cut off by a zero.
+TEST(SubstringFinder, ShortHaystacksAtPageEdges) {
+    const GuardedPages pages;
+    ASSERT_TRUE(pages.Ready());
+    std::mt19937 rng(9);
+    for (size_t cHay = 0; cHay <= 48; ++cHay)
+        for (size_t cNeedle = 1; cNeedle <= 20 && cNeedle <= cHay + 1; ++cNeedle)
+            for (int nRound = 0; nRound < 6; ++nRound) {
+                std::u16string hay;
+                for (size_t i = 0; i < cHay; ++i) hay += char16_t(u'a' + rng() % 3);
+                const size_t nFrom = cHay >= cNeedle ? rng() % (cHay - cNeedle + 1) : 0;
+                std::u16string needle =
+                    cHay >= cNeedle ? hay.substr(nFrom, cNeedle) : std::u16string(cNeedle, u'a');
+                if (nRound % 3 == 1) needle.back() = u'd';
+                if (nRound % 3 == 2 && cHay) hay[rng() % cHay] = 0;
+                const size_t nZero = hay.find(u'\0');
+                const MuText::SubstringFinder finder(U(needle), needle.size());
+                SCOPED_TRACE(testing::Message()
+                             << "hay " << cHay << " needle " << cNeedle << " round " << nRound);
+                for (const Unit *p : {AtPageStart(pages, hay), AtPageEnd(pages, hay)}) {
+                    const size_t nAt = finder.FindIn(p, cHay);
+                    ASSERT_EQ(nAt == MuText::npos ? std::u16string::npos : nAt, hay.find(needle));
+                    const size_t nBefore = finder.FindBeforeZero(p, cHay);
+                    ASSERT_EQ(nBefore == MuText::npos ? std::u16string::npos : nBefore,
+                              hay.substr(0, nZero).find(needle));
+                }
+            }
 }
 
 TEST(UnitSet, MembershipIsExact) {
@@ -172,18 +216,6 @@ public:
 private:
     std::mt19937 m_rng;
 };
-
-// Places text (without a terminator) in guarded memory: at the start of
-// the readable page, or ending at its end.
-Unit *AtPageStart(const GuardedPages &pages, const std::u16string &text) {
-    std::copy(text.begin(), text.end(), pages.Begin());
-    return pages.Begin();
-}
-Unit *AtPageEnd(const GuardedPages &pages, const std::u16string &text) {
-    Unit *p = pages.End() - text.size();
-    std::copy(text.begin(), text.end(), p);
-    return p;
-}
 
 // Every bounded scan on one placed text of cUnits units.
 void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const std::u16string &setText) {

@@ -50,10 +50,13 @@ int CMuString::Find(unsigned short wChar, DWORD *pdwIndex, DWORD dwStart) const 
 
 int CMuString::FindOneOf(const unsigned short *pszSet, DWORD *pdwIndex, DWORD dwStart) const {
     if (RejectSearch(pszBuffer, pdwIndex, dwStart, dwLength)) return 0;
-    const MuText::UnitSet set(pszSet);
-    const DWORD dwStop =
-        dwStart + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwStart, dwLength - dwStart, set));
-    return ReportForward(pszBuffer, dwStop, pdwIndex);
+    const DWORD dwRest = dwLength - dwStart;
+    // A short rest is compared with each member; a longer one pays for a
+    // set that tests each unit at once.
+    const size_t nAt = dwRest <= MuText::kShortSetText
+                           ? MuText::FindInShortSetOrZero(pszBuffer + dwStart, dwRest, pszSet)
+                           : MuText::FindInSetOrZero(pszBuffer + dwStart, dwRest, MuText::UnitSet(pszSet));
+    return ReportForward(pszBuffer, dwStart + static_cast<DWORD>(nAt), pdwIndex);
 }
 
 int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStart) const {

@@ -143,6 +143,11 @@ private:
 // Position of the first unit in [0, cUnits) that is in the set or zero, or
 // cUnits when none.
 size_t FindInSetOrZero(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
+// FindInSetOrZero for a text of at most kShortSetText units, with the set
+// given as its text (null: empty), which it reads in place: no UnitSet is
+// built, each member costs one comparison with the whole text.
+const size_t kShortSetText = 16;
+size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits, const Unit *pszSet) noexcept;
 // Position of the last unit in [0, cUnits) that is in the set, or npos.
 size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 // Number of leading units of [0, cUnits) in the set, and the units left once

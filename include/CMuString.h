@@ -660,18 +660,26 @@ inline CMuString &CMuString::operator+=(unsigned short wChar) {
 
 inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
     // A short text, outside this string, going behind a text that holds no
-    // zero, into a buffer with room for it.
-    const DWORD kShort = 16;
-    if (!pszText || recState.Bound() < dwLength || (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
+    // zero: copied as it is measured, in one pass, while the buffer has room.
+    // One that needs the buffer to grow goes to the library with its length;
+    // a long one goes there unmeasured, to be measured in blocks.
+    const DWORD kShort = 32;
+    // A length that a derived class set wrongly takes the library's checked
+    // path, never a write out of the buffer; so does an object without a
+    // buffer (capacity 0).
+    if (!pszText || recState.Bound() < dwLength || dwLength >= dwCapacity ||
+        (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
         return AppendText(pszText);
-    DWORD cText = 0;
-    while (cText < kShort && pszText[cText]) ++cText;
-    // In 64 bits: a length that a derived class set wrongly takes the
-    // library's checked path, never a write out of the buffer.
-    if (cText == kShort) return AppendText(pszText);
-    if (static_cast<unsigned long long>(dwLength) + cText >= dwCapacity) return AppendText(pszText, cText);
+    const DWORD dwRoom = dwCapacity - dwLength - 1;
+    const DWORD cMost = dwRoom < kShort ? dwRoom : kShort;
     unsigned short *pszEnd = pszBuffer + dwLength;
-    for (DWORD i = 0; i < cText; ++i) pszEnd[i] = pszText[i];
+    DWORD cText = 0;
+    for (; cText < cMost && pszText[cText]; ++cText) pszEnd[cText] = pszText[cText];
+    if (pszText[cText]) {
+        if (cText) pszEnd[0] = 0;
+        while (cText < kShort && pszText[cText]) ++cText;
+        return AppendText(pszText, pszText[cText] ? kUnmeasured : cText);
+    }
     pszEnd[cText] = 0;
     dwLength += cText;
     recState.dwZeroFree = dwLength;

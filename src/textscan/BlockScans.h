@@ -517,18 +517,27 @@ MU_READS_ALIGNED_BLOCKS MU_SCAN_TARGET int CompareTexts(const Unit *pLeft, size_
 
 template <class V>
 MU_READS_ALIGNED_BLOCKS MU_SCAN_TARGET size_t LengthOf(const Unit *pText) {
-    typedef typename V::Bits Bits;
+    typedef Sse2Blocks N;
     if (!IsUnitAligned(pText)) return Plain::Length(pText);
-    const size_t nInto = UnitsIntoBlock<V>(pText);
+    // The first blocks are narrow (16 bytes) up to the alignment of a wide
+    // one: a short text is measured soonest so, and its first block reaches
+    // no further than the 16 bytes around its start, which a heap block of
+    // its own holds. A wide block there would also cover the neighbouring
+    // blocks' headers, which the heap has just written, and wait for those
+    // stores.
+    const size_t nInto = UnitsIntoBlock<N>(pText);
     const Unit *p = pText - nInto;
-    Bits nBits = V::Mask(V::IsZero(V::LoadAligned(p))) >> (nInto * V::kBitsPerUnit);
-    if (nBits) return FirstLane<V>(nBits);
+    unsigned nNarrow = N::Mask(N::IsZero(N::LoadAligned(p))) >> (nInto * N::kBitsPerUnit);
+    if (nNarrow) return FirstLane<N>(nNarrow);
+    for (p += N::kUnits; UnitsIntoBlock<V>(p) != 0; p += N::kUnits) {
+        nNarrow = N::Mask(N::IsZero(N::LoadAligned(p)));
+        if (nNarrow) return static_cast<size_t>(p - pText) + FirstLane<N>(nNarrow);
+    }
     // One block at a time: a block behind the one that holds the
     // terminator would lie wholly outside the text's allocation, which a
     // memory checker rightly reports even though the page is readable.
-    for (;;) {
-        p += V::kUnits;
-        nBits = V::Mask(V::IsZero(V::LoadAligned(p)));
+    for (;; p += V::kUnits) {
+        const typename V::Bits nBits = V::Mask(V::IsZero(V::LoadAligned(p)));
         if (nBits) return static_cast<size_t>(p - pText) + FirstLane<V>(nBits);
     }
 }

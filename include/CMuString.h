@@ -100,8 +100,9 @@ inline const unsigned short *Text(const Wide *pszText) {
 /// What a string records beyond its four fields.
 ///
 /// Where its first zero unit can be, so that `+=` finds the end of the text
-/// without reading it. Units below #dwZeroFree hold no zero, except those
-/// from #dwRefLow to #dwRefHigh: a reference that the writable `operator[]`
+/// without reading it. Units of the text below #dwZeroFree hold no zero (a
+/// bound past the length claims the whole text), except those from
+/// #dwRefLow to #dwRefHigh: a reference that the writable `operator[]`
 /// handed out since the buffer last moved may store one there (no such
 /// reference when #dwRefLow > #dwRefHigh). A bound, not a fact: the append
 /// reads from the lowest unit that may hold a zero and records what it
@@ -649,10 +650,12 @@ inline CMuString &CMuString::operator+=(unsigned short wChar) {
     if (static_cast<unsigned long long>(dwLength) + 1 >= dwCapacity) return AppendUnit(wChar);
     pszBuffer[dwLength] = wChar;
     pszBuffer[dwLength + 1] = 0;
+    // A bound past the length claims the whole text, as long as it grows
+    // unit by unit: a run of appends stores nothing more in the record.
     if (!wChar)
         recState.ChangedFrom(dwLength);
-    else if (recState.dwZeroFree >= dwLength)
-        recState.dwZeroFree = dwLength + 1;
+    else if (recState.dwZeroFree == dwLength)
+        recState.dwZeroFree = 0xFFFFFFFFu;
     ++dwLength;
     MuStoreLastError(ERROR_SUCCESS);
     return *this;

@@ -21,6 +21,8 @@
 #error "define MU_SCAN_TARGET, the level's instruction set, before including BlockScans.h"
 #endif
 
+#include <immintrin.h>
+
 #include <type_traits>
 
 #include "ScanKernels.h"
@@ -787,6 +789,56 @@ MU_SCAN_TARGET size_t CutTokenOf(const Unit *pText, size_t cUnits, const Unit *p
     }
 }
 
+// ---------------------------------------------------------------------------
+// A text of up to kShortSetText units searched for the members of a set
+// read from its text: the text is one block, or two that overlap (its first
+// 8 units and its last 8), and each member costs one comparison with it,
+// where building a UnitSet costs several steps per member. From AVX2 on,
+// the two halves share one register, so a member costs one comparison.
+
+template <class V>
+MU_SCAN_TARGET size_t FindInShortSetOf(const Unit *pText, size_t cUnits, const Unit *pszSet) {
+    typedef Sse2Blocks N;
+    if (cUnits == 0) return 0;
+    if (cUnits < N::kUnits) {
+        const N::Short s = N::LoadShort(pText, cUnits);
+        N::Hits h = N::IsZero(s.x);
+        for (const Unit *p = pszSet; p && *p; ++p) h = N::Or(h, N::Eq(s.x, N::Splat(*p)));
+        const unsigned nBits = N::Mask(h) & s.nValid;
+        return nBits ? s.Position(FirstLane<N>(nBits)) : cUnits;
+    }
+    const N::Block a = N::Load(pText);
+    const N::Block b = N::Load(pText + cUnits - N::kUnits);
+    unsigned nFirst, nLast;
+    if constexpr (std::is_same<V, Sse2Blocks>::value) {
+        N::Hits hA = N::IsZero(a), hB = N::IsZero(b);
+        for (const Unit *p = pszSet; p && *p; ++p) {
+            const N::Block vMember = N::Splat(*p);
+            hA = N::Or(hA, N::Eq(a, vMember));
+            hB = N::Or(hB, N::Eq(b, vMember));
+        }
+        nFirst = N::Mask(hA);
+        nLast = N::Mask(hB);
+    } else {
+        const __m256i x = _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
+        __m256i h = _mm256_cmpeq_epi16(x, _mm256_setzero_si256());
+        // Four members a step while there are four (each is read only
+        // behind a member), then one at a time.
+#define MU_IS_MEMBER(w) _mm256_cmpeq_epi16(x, _mm256_set1_epi16(static_cast<short>(w)))
+        const Unit *p = pszSet ? pszSet : N::kNoUnits;
+        for (; p[0] && p[1] && p[2] && p[3]; p += 4)
+            h = _mm256_or_si256(h, _mm256_or_si256(_mm256_or_si256(MU_IS_MEMBER(p[0]), MU_IS_MEMBER(p[1])),
+                                                   _mm256_or_si256(MU_IS_MEMBER(p[2]), MU_IS_MEMBER(p[3]))));
+        for (; p[0]; ++p) h = _mm256_or_si256(h, MU_IS_MEMBER(p[0]));
+#undef MU_IS_MEMBER
+        const unsigned nBits = static_cast<unsigned>(_mm256_movemask_epi8(h));
+        nFirst = nBits & 0xFFFFu;
+        nLast = nBits >> 16;
+    }
+    if (nFirst) return FirstLane<N>(nFirst);
+    return nLast ? cUnits - N::kUnits + FirstLane<N>(nLast) : cUnits;
+}
+
 }  // namespace
 }  // namespace MuText
 
@@ -850,6 +902,10 @@ MU_SCAN_TARGET size_t CutTokenOf(const Unit *pText, size_t cUnits, const Unit *p
     MU_SCAN_TARGET size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet,                   \
                                    size_t *pcNext) noexcept {                                              \
         return CutTokenOf<V>(pText, cUnits, pszSet, pcNext);                                               \
+    }                                                                                                      \
+    MU_SCAN_TARGET size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits,                           \
+                                               const Unit *pszSet) noexcept {                              \
+        return FindInShortSetOf<V>(pText, cUnits, pszSet);                                                 \
     }                                                                                                      \
     const ScanKernels kKernels = MU_LEVEL_SCAN_TABLE;
 

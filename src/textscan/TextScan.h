@@ -145,7 +145,7 @@ private:
 size_t FindInSetOrZero(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 // FindInSetOrZero for a text of at most kShortSetText units, with the set
 // given as its text (null: empty), which it reads in place: no UnitSet is
-// built, each member costs one comparison with the whole text.
+// built, each member costs a comparison with the whole text.
 const size_t kShortSetText = 16;
 size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits, const Unit *pszSet) noexcept;
 // Position of the last unit in [0, cUnits) that is in the set, or npos.
@@ -224,6 +224,7 @@ size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexc
 size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept;
+size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits, const Unit *pszSet) noexcept;
 }  // namespace Plain
 
 }  // namespace MuText

@@ -138,34 +138,6 @@ TEST(SubstringFinder, ShortHaystacksAtPageEdges) {
             }
 }
 
-// The short-text search for a set's members, read from the set's text,
-// against the plain search with a UnitSet: every length up to the limit, at
-// every offset of a block and at the edges of guarded pages, with zeros in
-// the text, members below and above 256, repeats, and null and empty sets.
-TEST(ShortSetScan, SameAsPlainAtEveryOffsetAndPageEdge) {
-    const GuardedPages pages;
-    ASSERT_TRUE(pages.Ready());
-    std::mt19937 rng(10);
-    const char16_t kUnits[] = {u'a', u'b', u',', u' ', 0x00FF, 0x0100, 0x8000, 0xFFFF, 0};
-    const auto pick = [&] { return kUnits[rng() % 9]; };
-    alignas(64) Unit buffer[64];
-    for (size_t cUnits = 0; cUnits <= MuText::kShortSetText; ++cUnits)
-        for (int nRound = 0; nRound < 200; ++nRound) {
-            std::u16string text, set;
-            for (size_t i = 0; i < cUnits; ++i) text += nRound % 4 ? pick() : char16_t(u'a');
-            for (size_t i = rng() % 24; i > 0; --i)
-                if (const char16_t w = pick()) set += w;
-            const Unit *pszSet = nRound % 17 == 0 ? nullptr : U(set);
-            const size_t nExpected = MuText::Plain::FindInSetOrZero(U(text), cUnits, MuText::UnitSet(pszSet));
-            SCOPED_TRACE(testing::Message() << "units " << cUnits << " round " << nRound);
-            const size_t nOffset = rng() % 32;
-            std::copy(text.begin(), text.end(), buffer + nOffset);
-            ASSERT_EQ(MuText::FindInShortSetOrZero(buffer + nOffset, cUnits, pszSet), nExpected);
-            ASSERT_EQ(MuText::FindInShortSetOrZero(AtPageStart(pages, text), cUnits, pszSet), nExpected);
-            ASSERT_EQ(MuText::FindInShortSetOrZero(AtPageEnd(pages, text), cUnits, pszSet), nExpected);
-        }
-}
-
 TEST(UnitSet, MembershipIsExact) {
     const std::u16string set = u"a.\\\u0100\uffff";
     const MuText::UnitSet units(U(set));
@@ -259,6 +231,9 @@ void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const std::u16s
     ASSERT_EQ(SkipAsciiSpace(p, cUnits), Plain::SkipAsciiSpace(p, cUnits));
     ASSERT_EQ(SkipAsciiSpaceBack(p, cUnits), Plain::SkipAsciiSpaceBack(p, cUnits));
     ASSERT_EQ(FindInSetOrZero(p, cUnits, set), Plain::FindInSetOrZero(p, cUnits, set));
+    if (cUnits <= kShortSetText) {
+        ASSERT_EQ(FindInShortSetOrZero(p, cUnits, U(setText)), Plain::FindInSetOrZero(p, cUnits, set));
+    }
     ASSERT_EQ(FindLastInSet(p, cUnits, set), Plain::FindLastInSet(p, cUnits, set));
     ASSERT_EQ(SkipSet(p, cUnits, set), Plain::SkipSet(p, cUnits, set));
     ASSERT_EQ(SkipSetBack(p, cUnits, set), Plain::SkipSetBack(p, cUnits, set));
@@ -405,6 +380,34 @@ TEST_P(FastScans, ComparisonsSameAsPlain) {
 }
 
 std::string LevelName(const testing::TestParamInfo<ScanLevel> &level) { return NameOf(level.param); }
+
+// The short-text search for a set's members, read from the set's text,
+// against the plain search with a UnitSet, at each level: every length up to the limit, at
+// every offset of a block and at the edges of guarded pages, with zeros in
+// the text, members below and above 256, repeats, and null and empty sets.
+TEST_P(FastScans, ShortSetSameAsPlainAtEveryOffsetAndPageEdge) {
+    const GuardedPages pages;
+    ASSERT_TRUE(pages.Ready());
+    std::mt19937 rng(10);
+    const char16_t kUnits[] = {u'a', u'b', u',', u' ', 0x00FF, 0x0100, 0x8000, 0xFFFF, 0};
+    const auto pick = [&] { return kUnits[rng() % 9]; };
+    alignas(64) Unit buffer[64];
+    for (size_t cUnits = 0; cUnits <= MuText::kShortSetText; ++cUnits)
+        for (int nRound = 0; nRound < 200; ++nRound) {
+            std::u16string text, set;
+            for (size_t i = 0; i < cUnits; ++i) text += nRound % 4 ? pick() : char16_t(u'a');
+            for (size_t i = rng() % 24; i > 0; --i)
+                if (const char16_t w = pick()) set += w;
+            const Unit *pszSet = nRound % 17 == 0 ? nullptr : U(set);
+            const size_t nExpected = MuText::Plain::FindInSetOrZero(U(text), cUnits, MuText::UnitSet(pszSet));
+            SCOPED_TRACE(testing::Message() << "units " << cUnits << " round " << nRound);
+            const size_t nOffset = rng() % 32;
+            std::copy(text.begin(), text.end(), buffer + nOffset);
+            ASSERT_EQ(MuText::FindInShortSetOrZero(buffer + nOffset, cUnits, pszSet), nExpected);
+            ASSERT_EQ(MuText::FindInShortSetOrZero(AtPageStart(pages, text), cUnits, pszSet), nExpected);
+            ASSERT_EQ(MuText::FindInShortSetOrZero(AtPageEnd(pages, text), cUnits, pszSet), nExpected);
+        }
+}
 
 INSTANTIATE_TEST_SUITE_P(Levels, FastScans,
                          testing::Values(ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512), LevelName);

@@ -1,4 +1,5 @@
 // The substring search of TextScan.h.
+#include <stdint.h>
 #include <string.h>
 
 #include "ScanKernels.h"
@@ -63,16 +64,6 @@ ptrdiff_t MaximalSuffix(const Unit *x, ptrdiff_t m, bool bReverse, size_t *pPeri
 
 }  // namespace
 
-// The factorisation waits for the first two-way search: most searches never
-// need one, and for a needle of a few units it costs more than the search.
-SubstringFinder::SubstringFinder(const Unit *pNeedle, size_t cNeedle) noexcept
-    : m_pNeedle(pNeedle),
-      m_cNeedle(cNeedle),
-      m_critical(-1),
-      m_period(1),
-      m_periodic(false),
-      m_factored(false) {}
-
 void SubstringFinder::Factorize() const noexcept {
     m_factored = true;
     if (m_cNeedle < 2) return;
@@ -133,6 +124,29 @@ size_t SubstringFinder::Find(const Unit *pHay, size_t cHay) const noexcept {
     }
     typedef Sse2Blocks V;
     typedef V::Block Block;
+    if (cStarts <= 16) {
+        // Up to 16 starts: the block of the first 8 and the block of the
+        // last 8, which may overlap, tested at once; candidates are checked
+        // in the order of their positions (the second block's from 8 on).
+        const Block vFirst = V::Splat(wFirst), vLast = V::Splat(wLast);
+        const size_t jLast = cStarts - 8;
+        const Block x = V::Load(pHay), y = V::Load(pHay + jLast);
+        const unsigned nLow = V::Mask(V::And(V::Eq(x, vFirst), V::Eq(V::Load(pHay + m - 1), vLast)));
+        const unsigned nHigh = V::Mask(V::And(V::Eq(y, vFirst), V::Eq(V::Load(pHay + jLast + m - 1), vLast)));
+        // Positions 0 to 15 as bit pairs of one word.
+        uint32_t nBits = nLow | ((nHigh << (2 * jLast)) & ~0xFFFFu);
+        if (bStopAtZero) {
+            const uint32_t nZero =
+                V::Mask(V::IsZero(x)) | ((uint32_t(V::Mask(V::IsZero(y))) << (2 * jLast)) & ~0xFFFFu);
+            if (nZero) nBits &= (1u << LowestBit(nZero)) - 1;
+        }
+        for (; nBits; nBits &= nBits - 1) {
+            const size_t nAt = LowestBit(nBits) / 2;
+            if (SameUnits(pHay + nAt + 1, m_pNeedle + 1, m - 2)) return nAt;
+            nBits &= nBits - 1;  // the pair's other bit
+        }
+        return npos;
+    }
     // Candidates: positions j where hay[j] is the needle's first unit and
     // hay[j + m - 1] its last, 8 positions to a block; the starts that do not
     // fill a block are read with the block that ends at the last start. A

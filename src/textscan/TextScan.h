@@ -172,7 +172,16 @@ size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pc
 // and can then be searched for repeatedly; one finder serves one thread.
 class SubstringFinder {
 public:
-    SubstringFinder(const Unit *pNeedle, size_t cNeedle) noexcept;
+    // The factorisation waits for the first two-way search: most searches
+    // never need one, and for a needle of a few units it costs more than the
+    // search.
+    SubstringFinder(const Unit *pNeedle, size_t cNeedle) noexcept
+        : m_pNeedle(pNeedle),
+          m_cNeedle(cNeedle),
+          m_critical(-1),
+          m_period(1),
+          m_periodic(false),
+          m_factored(false) {}
     // Position of the first occurrence in [pHay, pHay + cHay), or npos.
     size_t FindIn(const Unit *pHay, size_t cHay) const noexcept;
     // Position of the first occurrence that lies before the first zero unit

@@ -26,7 +26,7 @@ bool RejectSearch(const unsigned short *pszBuffer, const DWORD *pdwIndex, DWORD 
 int ReportForward(const unsigned short *pszBuffer, DWORD dwStop, DWORD *pdwIndex) {
     const int bFound = pszBuffer[dwStop] != 0;
     *pdwIndex = bFound ? dwStop : dwStop - 1;
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return bFound;
 }
 
@@ -34,7 +34,7 @@ int ReportForward(const unsigned short *pszBuffer, DWORD dwStop, DWORD *pdwIndex
 int ReportBackward(size_t nAt, DWORD *pdwIndex) {
     const int bFound = nAt != MuText::npos;
     *pdwIndex = bFound ? static_cast<DWORD>(nAt) : 0;
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return bFound;
 }
 
@@ -77,7 +77,7 @@ int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStar
         return 0;
     }
     *pdwIndex = dwStart + static_cast<DWORD>(nAt);
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return 1;
 }
 

@@ -112,12 +112,5 @@ DWORD CMuString::GetNbOccurrences(const unsigned short *pszText) const {
     const size_t cText = MuText::Length(pszText);
     const size_t cHay = recState.Bound() >= dwLength ? dwLength : MuText::FirstZero(pszBuffer, dwLength);
     const MuText::SubstringFinder finder(pszText, cText);
-    DWORD dwCount = 0;
-    size_t nFrom = 0;
-    for (;;) {
-        const size_t nAt = finder.FindIn(pszBuffer + nFrom, cHay - nFrom);
-        if (nAt == MuText::npos) return dwCount;
-        ++dwCount;
-        nFrom += nAt + cText;
-    }
+    return static_cast<DWORD>(finder.CountIn(pszBuffer, cHay));
 }

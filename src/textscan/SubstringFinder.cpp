@@ -94,6 +94,29 @@ inline bool SameUnits(const Unit *pLeft, const Unit *pRight, size_t cUnits) {
     return true;
 }
 
+#if MU_SCAN_SSE2
+// The candidates among 8 to 16 starts: the block of the first 8 starts and
+// the block of the last 8, which may overlap, tested at once, as bit pairs
+// of one word (start j at bits 2j and 2j + 1). With bStopAtZero, none from
+// the first zero unit among the starts on.
+inline uint32_t ShortStarts(const Unit *pHay, size_t cStarts, size_t m, Unit wFirst, Unit wLast,
+                            bool bStopAtZero) {
+    typedef Sse2Blocks V;
+    const V::Block vFirst = V::Splat(wFirst), vLast = V::Splat(wLast);
+    const size_t jLast = cStarts - 8;
+    const V::Block x = V::Load(pHay), y = V::Load(pHay + jLast);
+    const unsigned nLow = V::Mask(V::And(V::Eq(x, vFirst), V::Eq(V::Load(pHay + m - 1), vLast)));
+    const unsigned nHigh = V::Mask(V::And(V::Eq(y, vFirst), V::Eq(V::Load(pHay + jLast + m - 1), vLast)));
+    uint32_t nBits = nLow | ((uint32_t(nHigh) << (2 * jLast)) & ~0xFFFFu);
+    if (bStopAtZero) {
+        const uint32_t nZero =
+            V::Mask(V::IsZero(x)) | ((uint32_t(V::Mask(V::IsZero(y))) << (2 * jLast)) & ~0xFFFFu);
+        if (nZero) nBits &= (1u << LowestBit(nZero)) - 1;
+    }
+    return nBits;
+}
+#endif
+
 }  // namespace
 
 // Needle units are never zero, so no occurrence can cover a zero unit of the
@@ -125,25 +148,11 @@ size_t SubstringFinder::Find(const Unit *pHay, size_t cHay) const noexcept {
     typedef Sse2Blocks V;
     typedef V::Block Block;
     if (cStarts <= 16) {
-        // Up to 16 starts: the block of the first 8 and the block of the
-        // last 8, which may overlap, tested at once; candidates are checked
-        // in the order of their positions (the second block's from 8 on).
-        const Block vFirst = V::Splat(wFirst), vLast = V::Splat(wLast);
-        const size_t jLast = cStarts - 8;
-        const Block x = V::Load(pHay), y = V::Load(pHay + jLast);
-        const unsigned nLow = V::Mask(V::And(V::Eq(x, vFirst), V::Eq(V::Load(pHay + m - 1), vLast)));
-        const unsigned nHigh = V::Mask(V::And(V::Eq(y, vFirst), V::Eq(V::Load(pHay + jLast + m - 1), vLast)));
-        // Positions 0 to 15 as bit pairs of one word.
-        uint32_t nBits = nLow | ((nHigh << (2 * jLast)) & ~0xFFFFu);
-        if (bStopAtZero) {
-            const uint32_t nZero =
-                V::Mask(V::IsZero(x)) | ((uint32_t(V::Mask(V::IsZero(y))) << (2 * jLast)) & ~0xFFFFu);
-            if (nZero) nBits &= (1u << LowestBit(nZero)) - 1;
-        }
-        for (; nBits; nBits &= nBits - 1) {
-            const size_t nAt = LowestBit(nBits) / 2;
+        for (uint32_t nBits = ShortStarts(pHay, cStarts, m, wFirst, wLast, bStopAtZero); nBits;) {
+            const unsigned nBit = LowestBit(nBits);
+            const size_t nAt = nBit / 2;
             if (SameUnits(pHay + nAt + 1, m_pNeedle + 1, m - 2)) return nAt;
-            nBits &= nBits - 1;  // the pair's other bit
+            nBits &= ~(3u << nBit);
         }
         return npos;
     }
@@ -204,8 +213,39 @@ size_t SubstringFinder::HandOver(const Unit *pHay, size_t cHay, size_t nFrom,
     return nRest == npos ? npos : nFrom + nRest;
 }
 
-size_t SubstringFinder::FindIn(const Unit *pHay, size_t cHay) const noexcept {
+// Not in line in CountIn, whose loop runs slower with the whole search in it.
+__attribute__((noinline)) size_t SubstringFinder::FindIn(const Unit *pHay, size_t cHay) const noexcept {
     return Find<false>(pHay, cHay);
+}
+
+size_t SubstringFinder::CountIn(const Unit *pHay, size_t cHay) const noexcept {
+    const size_t m = m_cNeedle;
+    if (m == 0) return 0;
+#if MU_SCAN_SSE2
+    // A short haystack: its candidates found once, each taken when it lies
+    // behind the occurrence before it and matches.
+    if (m >= 2 && cHay >= m + 7 && cHay <= m + 15) {
+        size_t cFound = 0, nNext = 0;
+        for (uint32_t nBits = ShortStarts(pHay, cHay - m + 1, m, m_pNeedle[0], m_pNeedle[m - 1], false);
+             nBits;) {
+            const unsigned nBit = LowestBit(nBits);
+            const size_t nAt = nBit / 2;
+            if (nAt >= nNext && SameUnits(pHay + nAt + 1, m_pNeedle + 1, m - 2)) {
+                ++cFound;
+                nNext = nAt + m;
+            }
+            nBits &= ~(3u << nBit);
+        }
+        return cFound;
+    }
+#endif
+    size_t cFound = 0;
+    for (size_t nFrom = 0;;) {
+        const size_t nAt = FindIn(pHay + nFrom, cHay - nFrom);
+        if (nAt == npos) return cFound;
+        ++cFound;
+        nFrom += nAt + m;
+    }
 }
 
 size_t SubstringFinder::FindBeforeZero(const Unit *pHay, size_t cHay) const noexcept {

@@ -187,6 +187,9 @@ public:
     // Position of the first occurrence that lies before the first zero unit
     // of [pHay, pHay + cHay), or npos: the search of a zero-terminated text.
     size_t FindBeforeZero(const Unit *pHay, size_t cHay) const noexcept;
+    // The number of occurrences in [pHay, pHay + cHay), taken from the left
+    // without overlap (0 for an empty needle).
+    size_t CountIn(const Unit *pHay, size_t cHay) const noexcept;
     // The same as FindIn, by the two-way search alone.
     size_t FindInTwoWay(const Unit *pHay, size_t cHay) const noexcept;
 

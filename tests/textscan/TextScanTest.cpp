@@ -106,10 +106,11 @@ TEST(SubstringFinder, CandidatesEverywhere) {
     }
 }
 
-// Short haystacks take their starts one by one (fewer than 8) or end with a
-// block that overlaps the one before: at the edges of guarded pages, every
-// length and needle position, with the needle present, absent by its last
-// unit, and cut off by a zero.
+// Short haystacks take their starts one by one (fewer than 8), in two
+// blocks that may overlap (up to 16), or end with a block that overlaps the
+// one before: at the edges of guarded pages, every length and needle
+// position, with the needle present, absent by its last unit, and cut off
+// by a zero; counted without overlap too (texts of a, b and c repeat).
 TEST(SubstringFinder, ShortHaystacksAtPageEdges) {
     const GuardedPages pages;
     ASSERT_TRUE(pages.Ready());
@@ -131,6 +132,11 @@ TEST(SubstringFinder, ShortHaystacksAtPageEdges) {
                 for (const Unit *p : {AtPageStart(pages, hay), AtPageEnd(pages, hay)}) {
                     const size_t nAt = finder.FindIn(p, cHay);
                     ASSERT_EQ(nAt == MuText::npos ? std::u16string::npos : nAt, hay.find(needle));
+                    size_t cExpected = 0;
+                    for (size_t n = hay.find(needle); n != std::u16string::npos;
+                         n = hay.find(needle, n + cNeedle))
+                        ++cExpected;
+                    ASSERT_EQ(finder.CountIn(p, cHay), cExpected);
                     const size_t nBefore = finder.FindBeforeZero(p, cHay);
                     ASSERT_EQ(nBefore == MuText::npos ? std::u16string::npos : nBefore,
                               hay.substr(0, nZero).find(needle));

@@ -677,7 +677,22 @@ inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
     const DWORD cMost = dwRoom < kShort ? dwRoom : kShort;
     unsigned short *pszEnd = pszBuffer + dwLength;
     DWORD cText = 0;
-    for (; cText < cMost && pszText[cText]; ++cText) pszEnd[cText] = pszText[cText];
+    // Two units a step, each stored once it is known not to end the text.
+    for (; cText + 2 <= cMost; cText += 2) {
+        const unsigned short w0 = pszText[cText];
+        if (!w0) break;
+        pszEnd[cText] = w0;
+        const unsigned short w1 = pszText[cText + 1];
+        if (!w1) {
+            ++cText;
+            break;
+        }
+        pszEnd[cText + 1] = w1;
+    }
+    if (cText < cMost && pszText[cText]) {
+        pszEnd[cText] = pszText[cText];
+        ++cText;
+    }
     if (pszText[cText]) {
         if (cText) pszEnd[0] = 0;
         while (cText < kShort && pszText[cText]) ++cText;

@@ -119,6 +119,7 @@ struct Mu {
     static void Own(S &) {}
     static void AppendChar(S &s, char16_t c) { s += static_cast<unsigned short>(c); }
     static void AppendText(S &s, const S &t) { s += t; }
+    static void AppendZero(S &s, const char16_t *psz) { s += W(psz); }
     static size_t Size(const S &s) { return s.GetLength(); }
     static size_t FindChar(const S &s, char16_t c) {
         DWORD dw;
@@ -162,10 +163,9 @@ struct Mu {
         while (s.GetToken(delimiters, token, &dwPosition)) cTokens += token.GetLength() != 0;
         return cTokens;
     }
-    static size_t Pieces(const S &s, size_t n) {
-        const DWORD dw = static_cast<DWORD>(n);
-        return s.Mid(dw / 4, dw / 2).GetLength() + s.Left(dw / 2).GetLength() + s.Right(dw / 2).GetLength();
-    }
+    static S Mid(const S &s, size_t nStart, size_t n) { return s.Mid(DWORD(nStart), DWORD(n)); }
+    static S Left(const S &s, size_t n) { return s.Left(DWORD(n)); }
+    static S Right(const S &s, size_t n) { return s.Right(DWORD(n)); }
     static bool LessNoCase(const S &a, const S &b) { return CMuStringLessNoCase()(a, b); }
 };
 
@@ -180,6 +180,7 @@ struct Std {
     static void Own(S &) {}
     static void AppendChar(S &s, char16_t c) { s += c; }
     static void AppendText(S &s, const S &t) { s += t; }
+    static void AppendZero(S &s, const char16_t *psz) { s += psz; }
     static size_t Size(const S &s) { return s.size(); }
     static size_t FindChar(const S &s, char16_t c) { return s.find(c); }
     static size_t FindText(const S &s, const S &t) { return s.find(t); }
@@ -234,9 +235,9 @@ struct Std {
         }
         return cTokens;
     }
-    static size_t Pieces(const S &s, size_t n) {
-        return s.substr(n / 4, n / 2).size() + s.substr(0, n / 2).size() + s.substr(s.size() - n / 2).size();
-    }
+    static S Mid(const S &s, size_t nStart, size_t n) { return s.substr(nStart, n); }
+    static S Left(const S &s, size_t n) { return s.substr(0, n); }
+    static S Right(const S &s, size_t n) { return s.substr(s.size() - std::min(n, s.size())); }
     static bool LessNoCase(const S &a, const S &b) { return CompareNoCase(a, b) < 0; }
 };
 
@@ -251,6 +252,7 @@ struct Qt {
     static void Own(S &s) { s.detach(); }
     static void AppendChar(S &s, char16_t c) { s += QChar(c); }
     static void AppendText(S &s, const S &t) { s += t; }
+    static void AppendZero(S &s, const char16_t *psz) { s += QStringView(psz); }
     static size_t Size(const S &s) { return size_t(s.size()); }
     static size_t Found(int n) { return n < 0 ? kNotFound : size_t(n); }
     static size_t FindChar(const S &s, char16_t c) { return Found(s.indexOf(QChar(c))); }
@@ -283,10 +285,9 @@ struct Qt {
         }
         return cTokens;
     }
-    static size_t Pieces(const S &s, size_t n) {
-        const int k = int(n);
-        return size_t(s.mid(k / 4, k / 2).size() + s.left(k / 2).size() + s.right(k / 2).size());
-    }
+    static S Mid(const S &s, size_t nStart, size_t n) { return s.mid(int(nStart), int(n)); }
+    static S Left(const S &s, size_t n) { return s.left(int(n)); }
+    static S Right(const S &s, size_t n) { return s.right(int(n)); }
     static bool LessNoCase(const S &a, const S &b) { return a.compare(b, ::Qt::CaseInsensitive) < 0; }
 };
 
@@ -306,6 +307,7 @@ struct Icu {
     }
     static void AppendChar(S &s, char16_t c) { s.append(c); }
     static void AppendText(S &s, const S &t) { s.append(t); }
+    static void AppendZero(S &s, const char16_t *psz) { s.append(psz, -1); }
     static size_t Size(const S &s) { return size_t(s.length()); }
     static size_t Found(int32_t n) { return n < 0 ? kNotFound : size_t(n); }
     static size_t FindChar(const S &s, char16_t c) { return Found(s.indexOf(c)); }
@@ -345,11 +347,9 @@ struct Icu {
         }
         return cTokens;
     }
-    static size_t Pieces(const S &s, size_t n) {
-        const int32_t k = int32_t(n);
-        return size_t(S(s, k / 4, k / 2).length() + S(s, 0, k / 2).length() +
-                      S(s, s.length() - k / 2).length());
-    }
+    static S Mid(const S &s, size_t nStart, size_t n) { return S(s, int32_t(nStart), int32_t(n)); }
+    static S Left(const S &s, size_t n) { return S(s, 0, int32_t(n)); }
+    static S Right(const S &s, size_t n) { return S(s, s.length() - std::min(int32_t(n), s.length())); }
     static bool LessNoCase(const S &a, const S &b) { return a.caseCompare(b, U_FOLD_CASE_DEFAULT) < 0; }
 };
 
@@ -442,6 +442,20 @@ void AppendText(benchmark::State &state, size_t n) {
     Count(state, cAppends);
 }
 
+// Texts of 16 units, given as zero-terminated text: each class measures the
+// text on every append, as a caller passing a literal or a C string makes it.
+template <class P>
+void AppendText16(benchmark::State &state, size_t n) {
+    static const char16_t kText16[] = u"words of sixteen";
+    const size_t cAppends = std::max<size_t>(1, n / 16);
+    for (auto _ : state) {
+        typename P::S s;
+        for (size_t i = 0; i < cAppends; ++i) P::AppendZero(s, kText16);
+        benchmark::DoNotOptimize(P::Size(s));
+    }
+    Count(state, cAppends);
+}
+
 template <class P>
 void Scan(benchmark::State &state, const typename P::S &s,
           size_t (*scan)(const typename P::S &, const typename P::S &), const typename P::S &arg) {
@@ -527,6 +541,15 @@ void CountText(benchmark::State &state, size_t n) {
     Count(state, 1);
 }
 
+// A text of two units, with many occurrences.
+template <class P>
+void CountText2(benchmark::State &state, size_t n) {
+    const typename P::S s = P::Make(Prose(n));
+    const typename P::S t = P::FromZero(u"in");
+    for (auto _ : state) benchmark::DoNotOptimize(P::CountText(s, t));
+    Count(state, 1);
+}
+
 template <class P>
 void ReplaceChar(benchmark::State &state, size_t n) {
     typename P::S s = P::Make(Prose(n));
@@ -542,6 +565,14 @@ void ReplaceChar(benchmark::State &state, size_t n) {
 template <class P>
 void ReplaceTextLonger(benchmark::State &state, size_t n) {
     const typename P::S a = P::FromZero(u"the"), b = P::FromZero(u"those");
+    EditBatches<P>(state, P::Make(Prose(n)), n, [&](typename P::S &s) { P::ReplaceText(s, a, b); });
+}
+
+// One unit by three: the comma, rare in the prose and absent from its first
+// 16 units.
+template <class P>
+void ReplaceText1to3(benchmark::State &state, size_t n) {
+    const typename P::S a = P::FromZero(u","), b = P::FromZero(u" ; ");
     EditBatches<P>(state, P::Make(Prose(n)), n, [&](typename P::S &s) { P::ReplaceText(s, a, b); });
 }
 
@@ -593,11 +624,33 @@ void TokenWalk(benchmark::State &state, size_t n) {
     Count(state, 1);
 }
 
+// Pieces of half the text: from a quarter in, from the start, at the end.
 template <class P>
-void MidLeftRight(benchmark::State &state, size_t n) {
+void Mid(benchmark::State &state, size_t n) {
     const typename P::S s = P::Make(Prose(n));
-    for (auto _ : state) benchmark::DoNotOptimize(P::Pieces(s, n));
-    Count(state, 3);
+    for (auto _ : state) {
+        const typename P::S piece = P::Mid(s, n / 4, n / 2);
+        benchmark::DoNotOptimize(P::Size(piece));
+    }
+    Count(state, 1);
+}
+template <class P>
+void Left(benchmark::State &state, size_t n) {
+    const typename P::S s = P::Make(Prose(n));
+    for (auto _ : state) {
+        const typename P::S piece = P::Left(s, n / 2);
+        benchmark::DoNotOptimize(P::Size(piece));
+    }
+    Count(state, 1);
+}
+template <class P>
+void Right(benchmark::State &state, size_t n) {
+    const typename P::S s = P::Make(Prose(n));
+    for (auto _ : state) {
+        const typename P::S piece = P::Right(s, n / 2);
+        benchmark::DoNotOptimize(P::Size(piece));
+    }
+    Count(state, 1);
 }
 
 // n words of 4 to 15 letters in mixed case, the same on every call.
@@ -775,6 +828,7 @@ void RegisterPeer() {
         {"Copy", Copy<P>},
         {"AppendChar", AppendChar<P>},
         {"AppendText", AppendText<P>},
+        {"AppendText16", AppendText16<P>},
         {"FindCharAbsent", FindCharAbsent<P>},
         {"FindCharNearEnd", FindCharNearEnd<P>},
         {"FindText3Absent", FindText3Absent<P>},
@@ -786,8 +840,10 @@ void RegisterPeer() {
         {"ReverseFind", ReverseFindAbsent<P>},
         {"CountChar", CountChar<P>},
         {"CountText", CountText<P>},
+        {"CountText2", CountText2<P>},
         {"ReplaceChar", ReplaceChar<P>},
         {"ReplaceTextLonger", ReplaceTextLonger<P>},
+        {"ReplaceText1to3", ReplaceText1to3<P>},
         {"InsertFront", InsertFront<P>},
         {"TrimLeft", TrimLeft<P>},
         {"TrimRight", TrimRight<P>},
@@ -796,7 +852,9 @@ void RegisterPeer() {
         {"Compare", Compare<P>},
         {"CompareNoCase", CompareNoCase<P>},
         {"TokenWalk", TokenWalk<P>},
-        {"MidLeftRight", MidLeftRight<P>},
+        {"Mid", Mid<P>},
+        {"Left", Left<P>},
+        {"Right", Right<P>},
     };
     for (const auto &w : workloads)
         for (size_t n : kSizes) {

@@ -149,6 +149,14 @@ Model ReplacedUpTo(const Model &m, const std::u16string &old, const std::u16stri
     return out + m.substr(nFrom);
 }
 
+// The capacity that the doubling rule gives for cLength units and the
+// terminator, grown from dwFrom (a new string: from 4).
+DWORD DoubledFor(DWORD dwFrom, size_t cLength) {
+    unsigned long long ullCapacity = dwFrom;
+    while (ullCapacity <= cLength) ullCapacity *= 2;
+    return static_cast<DWORD>(ullCapacity);
+}
+
 // A disagreement with the model, reported with the operation's name.
 #define EXPECT_MODEL(condition, pszOperation, what) \
     FUZZ_CHECK(condition, std::string(pszOperation) + ": " + (what))
@@ -505,10 +513,17 @@ void RunProgram(MuFuzz::Input &input) {
                     MidOf(m, 0, dwCount), MidOf(m, dwCount < dwLength ? dwLength - dwCount : 0, dwCount),
                     MidOf(m, dwStart, dwCount), MidOf(m, dwStart, dwLength - dwStart)};
                 const CMuString *apGot[4] = {&strLeft, &strRight, &strMid, &strMidRest};
-                for (int k = 0; k < 4; ++k)
+                for (int k = 0; k < 4; ++k) {
                     EXPECT_MODEL(Text(*apGot[k]) == pieces[k] || (bFailed && Text(*apGot[k]).empty()),
                                  pszName,
                                  MuFuzz::Escape(Text(*apGot[k])) + " for " + MuFuzz::Escape(pieces[k]));
+                    // The capacity of a copy of the piece; an empty one when the
+                    // heap refused the piece's block (none when it refused that too).
+                    const DWORD dwCapacity = MuFuzz::FieldsOf(*apGot[k]).dwCapacity;
+                    EXPECT_MODEL(dwCapacity == DoubledFor(4, Text(*apGot[k]).size()) ||
+                                     (bFailed && Text(*apGot[k]).empty() && dwCapacity == 0),
+                                 pszName, "capacity " + std::to_string(dwCapacity));
+                }
                 bFailed = false;  // no code either way
                 break;
             }
@@ -662,6 +677,10 @@ void RunProgram(MuFuzz::Input &input) {
                      "token " + MuFuzz::Escape(Text(token)) + " instead of " + MuFuzz::Escape(tokenModel));
         EXPECT_MODEL(nResult == nExpected, pszName, "result " + std::to_string(nResult));
         EXPECT_MODEL(dwError == dwExpected, pszName, "last-error " + std::to_string(dwError));
+        // Room is made by doubling, and only when the text would not fit.
+        const DWORD dwCapacity = MuFuzz::FieldsOf(s).dwCapacity;
+        EXPECT_MODEL(dwCapacity == DoubledFor(dwCapacityBefore, MuFuzz::FieldsOf(s).dwLength), pszName,
+                     "capacity " + std::to_string(dwCapacity) + " from " + std::to_string(dwCapacityBefore));
     }
 }
 

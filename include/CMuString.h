@@ -301,8 +301,9 @@ inline size_t TextLength(const Unit *pUnits, size_t cUnits) {
 /// What a string records beyond its four fields.
 ///
 /// Where its first zero unit can be, so that `+=` finds the end of the text
-/// without reading it. Units below #dwZeroFree hold no zero, except those
-/// from #dwRefLow to #dwRefHigh: a reference that the writable `operator[]`
+/// without reading it. Units of the text below #dwZeroFree hold no zero (a
+/// bound past the length claims the whole text), except those from
+/// #dwRefLow to #dwRefHigh: a reference that the writable `operator[]`
 /// handed out since the buffer last moved may store one there (no such
 /// reference when #dwRefLow > #dwRefHigh). A bound, not a fact: the append
 /// reads from the lowest unit that may hold a zero and records what it
@@ -991,6 +992,12 @@ private:
     friend struct MuString::Edit;
     friend struct MuString::Invariants;
 
+    // No buffer yet, as a constructor starts: for a member that builds a
+    // new string's text straight into the first buffer it gives it (Alloc).
+    struct Unallocated {};
+    explicit CMuString(Unallocated) noexcept
+        : pszBuffer(nullptr), dwCapacity(0), dwLength(0), pszNarrow(nullptr) {}
+
     // The state of a string moved from: no buffer, nothing owned.
     void Release() noexcept {
         pszBuffer = nullptr;
@@ -1050,10 +1057,12 @@ inline CMuString &CMuString::operator+=(unsigned short wChar) {
     if (static_cast<unsigned long long>(dwLength) + 1 >= dwCapacity) return AppendUnit(wChar);
     pszBuffer[dwLength] = wChar;
     pszBuffer[dwLength + 1] = 0;
+    // A bound past the length claims the whole text, as long as it grows
+    // unit by unit: a run of appends stores nothing more in the record.
     if (!wChar)
         recState.ChangedFrom(dwLength);
-    else if (recState.dwZeroFree >= dwLength)
-        recState.dwZeroFree = dwLength + 1;
+    else if (recState.dwZeroFree == dwLength)
+        recState.dwZeroFree = 0xFFFFFFFFu;
     ++dwLength;
     MuStoreLastError(ERROR_SUCCESS);
     return *this;
@@ -1061,18 +1070,41 @@ inline CMuString &CMuString::operator+=(unsigned short wChar) {
 
 inline CMuString &CMuString::operator+=(const unsigned short *pszText) {
     // A short text, outside this string, going behind a text that holds no
-    // zero, into a buffer with room for it.
-    const DWORD kShort = 16;
-    if (!pszText || recState.Bound() < dwLength || (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
+    // zero: copied as it is measured, in one pass, while the buffer has room.
+    // One that needs the buffer to grow goes to the library with its length;
+    // a long one goes there unmeasured, to be measured in blocks.
+    const DWORD kShort = 32;
+    // A length that a derived class set wrongly takes the library's checked
+    // path, never a write out of the buffer; so does an object without a
+    // buffer (capacity 0).
+    if (!pszText || recState.Bound() < dwLength || dwLength >= dwCapacity ||
+        (pszText >= pszBuffer && pszText < pszBuffer + dwCapacity))
         return AppendText(pszText);
-    DWORD cText = 0;
-    while (cText < kShort && pszText[cText]) ++cText;
-    // In 64 bits: a length that a derived class set wrongly takes the
-    // library's checked path, never a write out of the buffer.
-    if (cText == kShort) return AppendText(pszText);
-    if (static_cast<unsigned long long>(dwLength) + cText >= dwCapacity) return AppendText(pszText, cText);
+    const DWORD dwRoom = dwCapacity - dwLength - 1;
+    const DWORD cMost = dwRoom < kShort ? dwRoom : kShort;
     unsigned short *pszEnd = pszBuffer + dwLength;
-    for (DWORD i = 0; i < cText; ++i) pszEnd[i] = pszText[i];
+    DWORD cText = 0;
+    // Two units a step, each stored once it is known not to end the text.
+    for (; cText + 2 <= cMost; cText += 2) {
+        const unsigned short w0 = pszText[cText];
+        if (!w0) break;
+        pszEnd[cText] = w0;
+        const unsigned short w1 = pszText[cText + 1];
+        if (!w1) {
+            ++cText;
+            break;
+        }
+        pszEnd[cText + 1] = w1;
+    }
+    if (cText < cMost && pszText[cText]) {
+        pszEnd[cText] = pszText[cText];
+        ++cText;
+    }
+    if (pszText[cText]) {
+        if (cText) pszEnd[0] = 0;
+        while (cText < kShort && pszText[cText]) ++cText;
+        return AppendText(pszText, pszText[cText] ? kUnmeasured : cText);
+    }
     pszEnd[cText] = 0;
     dwLength += cText;
     recState.dwZeroFree = dwLength;

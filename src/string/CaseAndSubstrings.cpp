@@ -30,18 +30,27 @@ CMuString CMuString::Right(DWORD dwCount) const {
 
 CMuString CMuString::Mid(DWORD dwStart) const { return Mid(dwStart, dwLength - dwStart); }
 
-// The piece is built straight into the result: its capacity is the one that
-// copying a string of the piece's length gives (4, doubled until it fits).
+// The piece is built straight into the result, in one block: the capacity
+// that copying a string of the piece's length gives (4, doubled until it
+// fits). The record tells most pieces free of zeros without reading them.
 // No form sets the last-error code: when there is no room for the piece the
-// result is empty, and so is a start beyond the length.
+// result is empty (capacity 4, or no buffer when even that is refused), and
+// so is a start beyond the length.
 CMuString CMuString::Mid(DWORD dwStart, DWORD dwCount) const {
-    CMuString strPiece;
-    if (!pszBuffer || dwStart > dwLength) return strPiece;
-    const DWORD dwRest = dwLength - dwStart;
-    const DWORD dwPiece =
-        static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwStart, dwCount < dwRest ? dwCount : dwRest));
-    if (dwPiece == 0 || !strPiece.Grow(dwPiece + 1)) return strPiece;
-    memcpy(strPiece.pszBuffer, pszBuffer + dwStart, size_t(dwPiece) * sizeof(unsigned short));
+    CMuString strPiece{Unallocated{}};
+    DWORD dwPiece = 0;
+    if (pszBuffer && dwStart <= dwLength) {
+        const DWORD dwRest = dwLength - dwStart;
+        const DWORD dwWanted = dwCount < dwRest ? dwCount : dwRest;
+        dwPiece = recState.Bound() >= dwStart + dwWanted
+                      ? dwWanted
+                      : static_cast<DWORD>(MuText::FirstZero(pszBuffer + dwStart, dwWanted));
+    }
+    if (!strPiece.Alloc(dwPiece + 1)) {
+        if (!dwPiece || !strPiece.Alloc(1)) return strPiece;
+        dwPiece = 0;
+    }
+    if (dwPiece) MuText::CopyUnits(strPiece.pszBuffer, pszBuffer + dwStart, dwPiece);
     strPiece.pszBuffer[dwPiece] = 0;
     strPiece.dwLength = dwPiece;
     strPiece.recState.dwZeroFree = dwPiece;

@@ -58,7 +58,7 @@ int CMuString::Replace(unsigned short wOld, unsigned short wNew) {
     if (!pszBuffer) return Fail(ERROR_OUTOFMEMORY);
     MuText::ReplaceUnit(pszBuffer, dwLength, wOld, wNew);
     if (!wNew) TextChangedFrom(0);
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return 1;
 }
 
@@ -83,7 +83,7 @@ int CMuString::Replace(const unsigned short *pszOld, const unsigned short *pszNe
 
     const size_t cOld = oldText.Length();
     const size_t cNew = newText.Length();
-    const size_t cSearched = MuText::FirstZero(pszBuffer, dwLength);
+    const size_t cSearched = recState.Bound() >= dwLength ? dwLength : MuText::FirstZero(pszBuffer, dwLength);
     const MuText::SubstringFinder finder(oldText.Text(), cOld);
     size_t cReplaced = 0;
 
@@ -92,7 +92,7 @@ int CMuString::Replace(const unsigned short *pszOld, const unsigned short *pszNe
                                                   newText.Text(), cNew, MuText::npos, &cReplaced));
         // The zero that ended the search moved with the text behind it.
         if (cReplaced) TextChangedFrom(0);
-        SetLastError(ERROR_SUCCESS);
+        MuStoreLastError(ERROR_SUCCESS);
         return cReplaced ? 1 : 0;
     }
 
@@ -119,6 +119,6 @@ int CMuString::Replace(const unsigned short *pszOld, const unsigned short *pszNe
         TextChangedFrom(0);
     }
     if (cRoom < cFound) return Fail(ERROR_OUTOFMEMORY);
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return cRoom ? 1 : 0;
 }

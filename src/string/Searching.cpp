@@ -26,7 +26,7 @@ bool RejectSearch(const unsigned short *pszBuffer, const DWORD *pdwIndex, DWORD 
 int ReportForward(const unsigned short *pszBuffer, DWORD dwStop, DWORD *pdwIndex) {
     const int bFound = pszBuffer[dwStop] != 0;
     *pdwIndex = bFound ? dwStop : dwStop - 1;
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return bFound;
 }
 
@@ -34,7 +34,7 @@ int ReportForward(const unsigned short *pszBuffer, DWORD dwStop, DWORD *pdwIndex
 int ReportBackward(size_t nAt, DWORD *pdwIndex) {
     const int bFound = nAt != MuText::npos;
     *pdwIndex = bFound ? static_cast<DWORD>(nAt) : 0;
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return bFound;
 }
 
@@ -50,10 +50,13 @@ int CMuString::Find(unsigned short wChar, DWORD *pdwIndex, DWORD dwStart) const 
 
 int CMuString::FindOneOf(const unsigned short *pszSet, DWORD *pdwIndex, DWORD dwStart) const {
     if (RejectSearch(pszBuffer, pdwIndex, dwStart, dwLength)) return 0;
-    const MuText::UnitSet set(pszSet);
-    const DWORD dwStop =
-        dwStart + static_cast<DWORD>(MuText::FindInSetOrZero(pszBuffer + dwStart, dwLength - dwStart, set));
-    return ReportForward(pszBuffer, dwStop, pdwIndex);
+    const DWORD dwRest = dwLength - dwStart;
+    // A short rest is compared with each member; a longer one pays for a
+    // set that tests each unit at once.
+    const size_t nAt = dwRest <= MuText::kShortSetText
+                           ? MuText::FindInShortSetOrZero(pszBuffer + dwStart, dwRest, pszSet)
+                           : MuText::FindInSetOrZero(pszBuffer + dwStart, dwRest, MuText::UnitSet(pszSet));
+    return ReportForward(pszBuffer, dwStart + static_cast<DWORD>(nAt), pdwIndex);
 }
 
 int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStart) const {
@@ -63,14 +66,18 @@ int CMuString::Find(const unsigned short *pszText, DWORD *pdwIndex, DWORD dwStar
         return 0;
     }
     const MuText::SubstringFinder finder(pszText, MuText::Length(pszText));
-    const size_t nAt = finder.FindBeforeZero(pszBuffer + dwStart, dwLength - dwStart);
+    // Where the record rules out a zero before the length, nothing stops
+    // the search short of it.
+    const size_t nAt = recState.Bound() >= dwLength
+                           ? finder.FindIn(pszBuffer + dwStart, dwLength - dwStart)
+                           : finder.FindBeforeZero(pszBuffer + dwStart, dwLength - dwStart);
     if (nAt == MuText::npos) {
         // Not finding a text leaves the caller's last-error code alone.
         *pdwIndex = 0xFFFFFFFFu;
         return 0;
     }
     *pdwIndex = dwStart + static_cast<DWORD>(nAt);
-    SetLastError(ERROR_SUCCESS);
+    MuStoreLastError(ERROR_SUCCESS);
     return 1;
 }
 
@@ -103,14 +110,7 @@ DWORD CMuString::GetNbOccurrences(const unsigned short *pszText) const {
         return 0;
     }
     const size_t cText = MuText::Length(pszText);
-    const size_t cHay = MuText::FirstZero(pszBuffer, dwLength);
+    const size_t cHay = recState.Bound() >= dwLength ? dwLength : MuText::FirstZero(pszBuffer, dwLength);
     const MuText::SubstringFinder finder(pszText, cText);
-    DWORD dwCount = 0;
-    size_t nFrom = 0;
-    for (;;) {
-        const size_t nAt = finder.FindIn(pszBuffer + nFrom, cHay - nFrom);
-        if (nAt == MuText::npos) return dwCount;
-        ++dwCount;
-        nFrom += nAt + cText;
-    }
+    return static_cast<DWORD>(finder.CountIn(pszBuffer, cHay));
 }

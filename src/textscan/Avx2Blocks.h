@@ -72,6 +72,23 @@ struct Avx2Blocks {
         const __m128i vPair = _mm_add_epi32(vHalf, _mm_shuffle_epi32(vHalf, 0x4E));
         return size_t(uint32_t(_mm_cvtsi128_si32(_mm_add_epi32(vPair, _mm_shuffle_epi32(vPair, 0xB1)))));
     }
+
+    // A short text's first and last blocks of 8 against a set, in one
+    // register: the zeros and the members' units, the first block's in bits
+    // 0-15 and the last one's in bits 16-31. Members are compared four a
+    // step while there are four (each is read only behind a member).
+    static MU_AVX2_TARGET unsigned ShortSetBits(__m128i a, __m128i b, const Unit *pszSet) {
+        const __m256i x = _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
+        __m256i h = _mm256_cmpeq_epi16(x, _mm256_setzero_si256());
+#define MU_IS_MEMBER(w) _mm256_cmpeq_epi16(x, _mm256_set1_epi16(static_cast<short>(w)))
+        const Unit *p = pszSet;
+        for (; p[0] && p[1] && p[2] && p[3]; p += 4)
+            h = _mm256_or_si256(h, _mm256_or_si256(_mm256_or_si256(MU_IS_MEMBER(p[0]), MU_IS_MEMBER(p[1])),
+                                                   _mm256_or_si256(MU_IS_MEMBER(p[2]), MU_IS_MEMBER(p[3]))));
+        for (; p[0]; ++p) h = _mm256_or_si256(h, MU_IS_MEMBER(p[0]));
+#undef MU_IS_MEMBER
+        return static_cast<unsigned>(_mm256_movemask_epi8(h));
+    }
 };
 
 }  // namespace MuText

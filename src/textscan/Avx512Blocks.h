@@ -6,6 +6,7 @@
 
 #include <immintrin.h>
 
+#include "Avx2Blocks.h"
 #include "ScanKernels.h"
 
 #define MU_AVX512_TARGET __attribute__((target("avx512f,avx512bw,avx512vl,bmi,bmi2,popcnt")))
@@ -72,6 +73,11 @@ struct Avx512Blocks {
 
     MU_AVX512_TARGET static Bits Lanes(size_t nFirst, size_t nEnd) {
         return _bzhi_u32(kAllBits, unsigned(nEnd)) & ~_bzhi_u32(kAllBits, unsigned(nFirst));
+    }
+
+    // As the AVX2 level's: a short text's two blocks of 8 in one register.
+    static MU_AVX512_TARGET unsigned ShortSetBits(__m128i a, __m128i b, const Unit *pszSet) {
+        return Avx2Blocks::ShortSetBits(a, b, pszSet);
     }
 };
 

@@ -21,6 +21,8 @@
 #error "define MU_SCAN_TARGET, the level's instruction set, before including BlockScans.h"
 #endif
 
+#include <immintrin.h>
+
 #include <type_traits>
 
 #include "ScanKernels.h"
@@ -517,18 +519,27 @@ MU_READS_ALIGNED_BLOCKS MU_SCAN_TARGET int CompareTexts(const Unit *pLeft, size_
 
 template <class V>
 MU_READS_ALIGNED_BLOCKS MU_SCAN_TARGET size_t LengthOf(const Unit *pText) {
-    typedef typename V::Bits Bits;
+    typedef Sse2Blocks N;
     if (!IsUnitAligned(pText)) return Plain::Length(pText);
-    const size_t nInto = UnitsIntoBlock<V>(pText);
+    // The first blocks are narrow (16 bytes) up to the alignment of a wide
+    // one: a short text is measured soonest so, and its first block reaches
+    // no further than the 16 bytes around its start, which a heap block of
+    // its own holds. A wide block there would also cover the neighbouring
+    // blocks' headers, which the heap has just written, and wait for those
+    // stores.
+    const size_t nInto = UnitsIntoBlock<N>(pText);
     const Unit *p = pText - nInto;
-    Bits nBits = V::Mask(V::IsZero(V::LoadAligned(p))) >> (nInto * V::kBitsPerUnit);
-    if (nBits) return FirstLane<V>(nBits);
+    unsigned nNarrow = N::Mask(N::IsZero(N::LoadAligned(p))) >> (nInto * N::kBitsPerUnit);
+    if (nNarrow) return FirstLane<N>(nNarrow);
+    for (p += N::kUnits; UnitsIntoBlock<V>(p) != 0; p += N::kUnits) {
+        nNarrow = N::Mask(N::IsZero(N::LoadAligned(p)));
+        if (nNarrow) return static_cast<size_t>(p - pText) + FirstLane<N>(nNarrow);
+    }
     // One block at a time: a block behind the one that holds the
     // terminator would lie wholly outside the text's allocation, which a
     // memory checker rightly reports even though the page is readable.
-    for (;;) {
-        p += V::kUnits;
-        nBits = V::Mask(V::IsZero(V::LoadAligned(p)));
+    for (;; p += V::kUnits) {
+        const typename V::Bits nBits = V::Mask(V::IsZero(V::LoadAligned(p)));
         if (nBits) return static_cast<size_t>(p - pText) + FirstLane<V>(nBits);
     }
 }
@@ -779,6 +790,45 @@ MU_SCAN_TARGET size_t CutTokenOf(const Unit *pText, size_t cUnits, const Unit *p
     }
 }
 
+// ---------------------------------------------------------------------------
+// A text of up to kShortSetText units searched for the members of a set
+// read from its text: the text is one block, or two that overlap (its first
+// 8 units and its last 8), and each member costs one comparison with it,
+// where building a UnitSet costs several steps per member. From AVX2 on,
+// the two halves share one register, so a member costs one comparison.
+
+template <class V>
+MU_SCAN_TARGET size_t FindInShortSetOf(const Unit *pText, size_t cUnits, const Unit *pszSet) {
+    typedef Sse2Blocks N;
+    if (cUnits == 0) return 0;
+    if (cUnits < N::kUnits) {
+        const N::Short s = N::LoadShort(pText, cUnits);
+        N::Hits h = N::IsZero(s.x);
+        for (const Unit *p = pszSet; p && *p; ++p) h = N::Or(h, N::Eq(s.x, N::Splat(*p)));
+        const unsigned nBits = N::Mask(h) & s.nValid;
+        return nBits ? s.Position(FirstLane<N>(nBits)) : cUnits;
+    }
+    const N::Block a = N::Load(pText);
+    const N::Block b = N::Load(pText + cUnits - N::kUnits);
+    unsigned nFirst, nLast;
+    if constexpr (std::is_same<V, Sse2Blocks>::value) {
+        N::Hits hA = N::IsZero(a), hB = N::IsZero(b);
+        for (const Unit *p = pszSet; p && *p; ++p) {
+            const N::Block vMember = N::Splat(*p);
+            hA = N::Or(hA, N::Eq(a, vMember));
+            hB = N::Or(hB, N::Eq(b, vMember));
+        }
+        nFirst = N::Mask(hA);
+        nLast = N::Mask(hB);
+    } else {
+        const unsigned nBits = V::ShortSetBits(a, b, pszSet ? pszSet : N::kNoUnits);
+        nFirst = nBits & 0xFFFFu;
+        nLast = nBits >> 16;
+    }
+    if (nFirst) return FirstLane<N>(nFirst);
+    return nLast ? cUnits - N::kUnits + FirstLane<N>(nLast) : cUnits;
+}
+
 }  // namespace
 }  // namespace MuText
 
@@ -842,6 +892,10 @@ MU_SCAN_TARGET size_t CutTokenOf(const Unit *pText, size_t cUnits, const Unit *p
     MU_SCAN_TARGET size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet,                   \
                                    size_t *pcNext) noexcept {                                              \
         return CutTokenOf<V>(pText, cUnits, pszSet, pcNext);                                               \
+    }                                                                                                      \
+    MU_SCAN_TARGET size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits,                           \
+                                               const Unit *pszSet) noexcept {                              \
+        return FindInShortSetOf<V>(pText, cUnits, pszSet);                                                 \
     }                                                                                                      \
     const ScanKernels kKernels = MU_LEVEL_SCAN_TABLE;
 

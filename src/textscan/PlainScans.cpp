@@ -131,6 +131,10 @@ size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pc
     return nEnd;
 }
 
+size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits, const Unit *pszSet) noexcept {
+    return Plain::FindInSetOrZero(pText, cUnits, UnitSet(pszSet));
+}
+
 namespace {
 int CompareBounded(const Unit *pLeft, size_t, const Unit *pRight) noexcept { return Compare(pLeft, pRight); }
 int CompareNoCaseBounded(const Unit *pLeft, size_t, const Unit *pRight) noexcept {
@@ -158,7 +162,8 @@ const ScanKernels kKernels = {Length,
                               FindLastInSet,
                               SkipSet,
                               SkipSetBack,
-                              CutToken};
+                              CutToken,
+                              FindInShortSetOrZero};
 
 }  // namespace Plain
 

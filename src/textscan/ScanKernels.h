@@ -63,6 +63,7 @@ struct ScanKernels {
     size_t (*SkipSet)(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
     size_t (*SkipSetBack)(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
     size_t (*CutToken)(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept;
+    size_t (*FindInShortSetOrZero)(const Unit *pText, size_t cUnits, const Unit *pszSet) noexcept;
 };
 
 // Every scan of a level, declared once for each level's namespace.
@@ -87,6 +88,7 @@ struct ScanKernels {
     size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;                  \
     size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;              \
     size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept; \
+    size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits, const Unit *pszSet) noexcept;     \
     extern const ScanKernels kKernels;
 
 // The table of a level's namespace, in the order of ScanKernels.
@@ -94,7 +96,8 @@ struct ScanKernels {
     {                                                                                                 \
         Length, FirstZero, FindUnit, FindUnitOrZero, FindLastUnit, SkipUnit, SkipUnitBack, CountUnit, \
             ReplaceUnit, ToLowerAscii, ToUpperAscii, SkipAsciiSpace, SkipAsciiSpaceBack, Compare,     \
-            CompareNoCase, FindInSetOrZero, FindLastInSet, SkipSet, SkipSetBack, CutToken             \
+            CompareNoCase, FindInSetOrZero, FindLastInSet, SkipSet, SkipSetBack, CutToken,            \
+            FindInShortSetOrZero                                                                      \
     }
 
 namespace Plain {

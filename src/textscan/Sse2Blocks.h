@@ -22,6 +22,8 @@ struct Sse2Blocks {
     static const bool kMasked = false;
     // SSE2 has no unsigned minimum of 16-bit lanes (see BlockScans.h).
     static const bool kZeroLanes = false;
+    // The empty text, for a null one.
+    static constexpr Unit kNoUnits[1] = {0};
 
     static Block Load(const Unit *p) { return _mm_loadu_si128(reinterpret_cast<const Block *>(p)); }
     // p is aligned to a block: the block may reach past the text.

@@ -111,6 +111,9 @@ size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcep
 size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept {
     return Kernels().CutToken(pText, cUnits, pszSet, pcNext);
 }
+size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits, const Unit *pszSet) noexcept {
+    return Kernels().FindInShortSetOrZero(pText, cUnits, pszSet);
+}
 
 size_t LengthWithin(const Unit *pText, const Unit *pBuffer, size_t cCapacity) noexcept {
     if (!Inside(pText, pBuffer, cCapacity)) return Length(pText);

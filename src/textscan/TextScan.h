@@ -143,6 +143,11 @@ private:
 // Position of the first unit in [0, cUnits) that is in the set or zero, or
 // cUnits when none.
 size_t FindInSetOrZero(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
+// FindInSetOrZero for a text of at most kShortSetText units, with the set
+// given as its text (null: empty), which it reads in place: no UnitSet is
+// built, each member costs a comparison with the whole text.
+const size_t kShortSetText = 16;
+size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits, const Unit *pszSet) noexcept;
 // Position of the last unit in [0, cUnits) that is in the set, or npos.
 size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 // Number of leading units of [0, cUnits) in the set, and the units left once
@@ -163,28 +168,49 @@ size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pc
 // The fast form first looks for places where the needle's first and last
 // units both occur and checks those; when checking costs more than the text
 // it has passed over, it hands the rest to the two-way search, so the bound
-// holds there too. The needle is analysed once and can then be searched for
-// repeatedly.
+// holds there too. The needle is analysed once, at the first two-way search,
+// and can then be searched for repeatedly; one finder serves one thread.
 class SubstringFinder {
 public:
-    SubstringFinder(const Unit *pNeedle, size_t cNeedle) noexcept;
+    // The factorisation waits for the first two-way search: most searches
+    // never need one, and for a needle of a few units it costs more than the
+    // search.
+    SubstringFinder(const Unit *pNeedle, size_t cNeedle) noexcept
+        : m_pNeedle(pNeedle),
+          m_cNeedle(cNeedle),
+          m_critical(-1),
+          m_period(1),
+          m_periodic(false),
+          m_factored(false) {}
     // Position of the first occurrence in [pHay, pHay + cHay), or npos.
     size_t FindIn(const Unit *pHay, size_t cHay) const noexcept;
     // Position of the first occurrence that lies before the first zero unit
     // of [pHay, pHay + cHay), or npos: the search of a zero-terminated text.
     size_t FindBeforeZero(const Unit *pHay, size_t cHay) const noexcept;
+    // The number of occurrences in [pHay, pHay + cHay), taken from the left
+    // without overlap (0 for an empty needle).
+    size_t CountIn(const Unit *pHay, size_t cHay) const noexcept;
     // The same as FindIn, by the two-way search alone.
     size_t FindInTwoWay(const Unit *pHay, size_t cHay) const noexcept;
 
 private:
     template <bool bStopAtZero>
     size_t Find(const Unit *pHay, size_t cHay) const noexcept;
+    // The critical factorisation, made at the first two-way search.
+    void Factorize() const noexcept;
+    // The two-way search of the rest of the haystack from nFrom on.
+#if defined(__GNUC__) || defined(__clang__)
+    __attribute__((noinline))
+#endif
+    size_t
+    HandOver(const Unit *pHay, size_t cHay, size_t nFrom, bool bStopAtZero) const noexcept;
 
     const Unit *m_pNeedle;
     size_t m_cNeedle;
-    ptrdiff_t m_critical;  // last position of the left half of the factorisation
-    size_t m_period;
-    bool m_periodic;
+    mutable ptrdiff_t m_critical;  // last position of the left half of the factorisation
+    mutable size_t m_period;
+    mutable bool m_periodic;
+    mutable bool m_factored;
 };
 
 // The plain loops that define each scan above (same contracts), kept as the
@@ -210,6 +236,7 @@ size_t FindLastInSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexc
 size_t SkipSet(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t SkipSetBack(const Unit *pText, size_t cUnits, const UnitSet &set) noexcept;
 size_t CutToken(const Unit *pText, size_t cUnits, const Unit *pszSet, size_t *pcNext) noexcept;
+size_t FindInShortSetOrZero(const Unit *pText, size_t cUnits, const Unit *pszSet) noexcept;
 }  // namespace Plain
 
 }  // namespace MuText

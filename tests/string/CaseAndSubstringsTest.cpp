@@ -124,19 +124,62 @@ TEST(Substrings, Pieces) {
     }
 }
 
+// Pieces skip the search for a zero where the string's record rules one out,
+// so every way of storing one must still end the piece there. Each string
+// holds a zero at 1: a, 0, then c to z.
+TEST(Substrings, PiecesStopAtAZeroHoweverStored) {
+    enum Store { kSetAt, kReference, kAppended, kReferenceKept };
+    for (Store store : {kSetAt, kReference, kAppended, kReferenceKept}) {
+        SCOPED_TRACE(store);
+        CMuString str(W(u"abcdefghijklmnopqrstuvwxyz"));
+        if (store == kSetAt) str.SetAt(0, 1);
+        if (store == kReference) str[DWORD(1)] = 0;
+        if (store == kAppended) {
+            str = W(u"a");
+            str += static_cast<unsigned short>(0);
+            for (char16_t c = u'c'; c <= u'z'; ++c) str += static_cast<unsigned short>(c);
+        }
+        if (store == kReferenceKept) {
+            unsigned short &wKept = str[DWORD(1)];
+            EXPECT_EQ(Text(str.Left(2)), u"ab");  // before the reference writes
+            wKept = 0;
+        }
+        ASSERT_EQ(str.GetLength(), 26u);
+        EXPECT_EQ(Text(str.Left(20)), u"a");
+        EXPECT_EQ(FieldsOf(str.Left(20)).dwCapacity, 4u);
+        EXPECT_EQ(Text(str.Mid(0)), u"a");
+        EXPECT_EQ(Text(str.Mid(0, 2)), u"a");
+        EXPECT_EQ(Text(str.Mid(2, 3)), u"cde");
+        EXPECT_EQ(Text(str.Right(3)), u"xyz");
+    }
+}
+
 TEST(Substrings, ExhaustedHeapGivesAnEmptyPiece) {
     const CMuString str(W(u"abcdefgh"));
     const long lLive = MuTestLiveBlocks();
-    // 1: the result's first buffer, 2: its growth to the piece.
-    for (unsigned long ulFail = 1; ulFail <= 3; ++ulFail) {
-        SCOPED_TRACE(ulFail);
+    // The piece's one block; when the heap refuses it, an empty string's
+    // block of 4 (as copying the empty working string gives), and when that
+    // is refused too (an empty piece asks for it first), no buffer.
+    const struct {
+        DWORD dwStart;
+        unsigned long ulFail;
+        const char16_t *pszExpected;
+        DWORD dwCapacity;
+    } cases[] = {
+        {1, 1, u"", 4},
+        {1, 2, u"bcdefg", 8},
+        {8, 1, u"", 0},
+        {8, 2, u"", 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.dwStart) + " fail " + std::to_string(c.ulFail));
         SetLastError(kUntouched);
-        MuTestFailAllocation(ulFail);
+        MuTestFailAllocation(c.ulFail);
         {
-            const CMuString strPiece = str.Mid(1, 6);
+            const CMuString strPiece = str.Mid(c.dwStart, 6);
             MuTestFailAllocation(0);
-            EXPECT_EQ(Text(strPiece), ulFail == 3 ? u"bcdefg" : u"");
-            EXPECT_EQ(FieldsOf(strPiece).pszBuffer == nullptr, ulFail == 1);
+            EXPECT_EQ(Text(strPiece), c.pszExpected);
+            EXPECT_EQ(FieldsOf(strPiece).dwCapacity, c.dwCapacity);
             EXPECT_TRUE(HoldsInvariants(strPiece));
         }
         EXPECT_EQ(GetLastError(), kUntouched);

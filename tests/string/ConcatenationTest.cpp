@@ -37,6 +37,29 @@ TEST(AppendText, GrowsOnlyWhenTheTerminatorWouldNotFit) {
     }
 }
 
+// Texts are copied while they are measured, as long as the buffer has room
+// and the text is short; the rest goes to the library's path. Around both
+// limits (the room left, texts of 32 units) every outcome is the same.
+TEST(AppendText, EveryLengthIntoEveryRoom) {
+    const std::u16string kRoomy(40, u'r');  // a capacity of 64
+    for (size_t cBefore = 0; cBefore <= 63; ++cBefore)
+        for (size_t cText = 0; cText <= 70; ++cText) {
+            SCOPED_TRACE(std::to_string(cBefore) + " += " + std::to_string(cText));
+            std::u16string before(cBefore, u'b'), text(cText, u't');
+            for (size_t i = 0; i < cText; ++i) text[i] = char16_t(u'a' + i % 26);
+            Probe str(W(kRoomy.c_str()));
+            str = W(before.c_str());
+            ASSERT_EQ(str.dwCapacity, 64u);
+            SetLastError(kUntouched);
+            str += W(text.c_str());
+            EXPECT_EQ(Text(str), before + text);
+            EXPECT_EQ(str.GetLength(), cBefore + cText);
+            EXPECT_EQ(str.dwCapacity, cBefore + cText < 64 ? 64u : cBefore + cText < 128 ? 128u : 256u);
+            EXPECT_EQ(GetLastError(), 0u);
+            EXPECT_TRUE(HoldsInvariants(str));
+        }
+}
+
 TEST(AppendText, ItsOwnTextAppendsItTwice) {
     Probe str(W(u"abc"));
     str += static_cast<const unsigned short *>(str);  // the buffer moves while growing

@@ -21,6 +21,18 @@ size_t Find(const std::u16string &hay, const std::u16string &needle) {
     return n == MuText::npos ? std::u16string::npos : n;
 }
 
+// Places text (without a terminator) in guarded memory: at the start of
+// the readable page, or ending at its end.
+Unit *AtPageStart(const GuardedPages &pages, const std::u16string &text) {
+    std::copy(text.begin(), text.end(), pages.Begin());
+    return pages.Begin();
+}
+Unit *AtPageEnd(const GuardedPages &pages, const std::u16string &text) {
+    Unit *p = pages.End() - text.size();
+    std::copy(text.begin(), text.end(), p);
+    return p;
+}
+
 TEST(SubstringFinder, AgreesWithStdFindOnAllSmallCases) {
     // Every needle of up to 5 units and haystack of up to 9 units over {a,b}:
     // covers the periodic and non-periodic factorisations exhaustively.
@@ -92,6 +104,44 @@ TEST(SubstringFinder, CandidatesEverywhere) {
         SCOPED_TRACE(c.hay.size());
         EXPECT_EQ(Find(c.hay, c.needle), c.hay.find(c.needle));
     }
+}
+
+// Short haystacks take their starts one by one (fewer than 8), in two
+// blocks that may overlap (up to 16), or end with a block that overlaps the
+// one before: at the edges of guarded pages, every length and needle
+// position, with the needle present, absent by its last unit, and cut off
+// by a zero; counted without overlap too (texts of a, b and c repeat).
+TEST(SubstringFinder, ShortHaystacksAtPageEdges) {
+    const GuardedPages pages;
+    ASSERT_TRUE(pages.Ready());
+    std::mt19937 rng(9);
+    for (size_t cHay = 0; cHay <= 48; ++cHay)
+        for (size_t cNeedle = 1; cNeedle <= 20 && cNeedle <= cHay + 1; ++cNeedle)
+            for (int nRound = 0; nRound < 6; ++nRound) {
+                std::u16string hay;
+                for (size_t i = 0; i < cHay; ++i) hay += char16_t(u'a' + rng() % 3);
+                const size_t nFrom = cHay >= cNeedle ? rng() % (cHay - cNeedle + 1) : 0;
+                std::u16string needle =
+                    cHay >= cNeedle ? hay.substr(nFrom, cNeedle) : std::u16string(cNeedle, u'a');
+                if (nRound % 3 == 1) needle.back() = u'd';
+                if (nRound % 3 == 2 && cHay) hay[rng() % cHay] = 0;
+                const size_t nZero = hay.find(u'\0');
+                const MuText::SubstringFinder finder(U(needle), needle.size());
+                SCOPED_TRACE(testing::Message()
+                             << "hay " << cHay << " needle " << cNeedle << " round " << nRound);
+                for (const Unit *p : {AtPageStart(pages, hay), AtPageEnd(pages, hay)}) {
+                    const size_t nAt = finder.FindIn(p, cHay);
+                    ASSERT_EQ(nAt == MuText::npos ? std::u16string::npos : nAt, hay.find(needle));
+                    size_t cExpected = 0;
+                    for (size_t n = hay.find(needle); n != std::u16string::npos;
+                         n = hay.find(needle, n + cNeedle))
+                        ++cExpected;
+                    ASSERT_EQ(finder.CountIn(p, cHay), cExpected);
+                    const size_t nBefore = finder.FindBeforeZero(p, cHay);
+                    ASSERT_EQ(nBefore == MuText::npos ? std::u16string::npos : nBefore,
+                              hay.substr(0, nZero).find(needle));
+                }
+            }
 }
 
 TEST(UnitSet, MembershipIsExact) {
@@ -173,18 +223,6 @@ private:
     std::mt19937 m_rng;
 };
 
-// Places text (without a terminator) in guarded memory: at the start of
-// the readable page, or ending at its end.
-Unit *AtPageStart(const GuardedPages &pages, const std::u16string &text) {
-    std::copy(text.begin(), text.end(), pages.Begin());
-    return pages.Begin();
-}
-Unit *AtPageEnd(const GuardedPages &pages, const std::u16string &text) {
-    Unit *p = pages.End() - text.size();
-    std::copy(text.begin(), text.end(), p);
-    return p;
-}
-
 // Every bounded scan on one placed text of cUnits units.
 void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const std::u16string &setText) {
     using namespace MuText;
@@ -199,6 +237,9 @@ void CheckBoundedScans(const Unit *p, size_t cUnits, Unit wChar, const std::u16s
     ASSERT_EQ(SkipAsciiSpace(p, cUnits), Plain::SkipAsciiSpace(p, cUnits));
     ASSERT_EQ(SkipAsciiSpaceBack(p, cUnits), Plain::SkipAsciiSpaceBack(p, cUnits));
     ASSERT_EQ(FindInSetOrZero(p, cUnits, set), Plain::FindInSetOrZero(p, cUnits, set));
+    if (cUnits <= kShortSetText) {
+        ASSERT_EQ(FindInShortSetOrZero(p, cUnits, U(setText)), Plain::FindInSetOrZero(p, cUnits, set));
+    }
     ASSERT_EQ(FindLastInSet(p, cUnits, set), Plain::FindLastInSet(p, cUnits, set));
     ASSERT_EQ(SkipSet(p, cUnits, set), Plain::SkipSet(p, cUnits, set));
     ASSERT_EQ(SkipSetBack(p, cUnits, set), Plain::SkipSetBack(p, cUnits, set));
@@ -345,6 +386,34 @@ TEST_P(FastScans, ComparisonsSameAsPlain) {
 }
 
 std::string LevelName(const testing::TestParamInfo<ScanLevel> &level) { return NameOf(level.param); }
+
+// The short-text search for a set's members, read from the set's text,
+// against the plain search with a UnitSet, at each level: every length up to the limit, at
+// every offset of a block and at the edges of guarded pages, with zeros in
+// the text, members below and above 256, repeats, and null and empty sets.
+TEST_P(FastScans, ShortSetSameAsPlainAtEveryOffsetAndPageEdge) {
+    const GuardedPages pages;
+    ASSERT_TRUE(pages.Ready());
+    std::mt19937 rng(10);
+    const char16_t kUnits[] = {u'a', u'b', u',', u' ', 0x00FF, 0x0100, 0x8000, 0xFFFF, 0};
+    const auto pick = [&] { return kUnits[rng() % 9]; };
+    alignas(64) Unit buffer[64];
+    for (size_t cUnits = 0; cUnits <= MuText::kShortSetText; ++cUnits)
+        for (int nRound = 0; nRound < 200; ++nRound) {
+            std::u16string text, set;
+            for (size_t i = 0; i < cUnits; ++i) text += nRound % 4 ? pick() : char16_t(u'a');
+            for (size_t i = rng() % 24; i > 0; --i)
+                if (const char16_t w = pick()) set += w;
+            const Unit *pszSet = nRound % 17 == 0 ? nullptr : U(set);
+            const size_t nExpected = MuText::Plain::FindInSetOrZero(U(text), cUnits, MuText::UnitSet(pszSet));
+            SCOPED_TRACE(testing::Message() << "units " << cUnits << " round " << nRound);
+            const size_t nOffset = rng() % 32;
+            std::copy(text.begin(), text.end(), buffer + nOffset);
+            ASSERT_EQ(MuText::FindInShortSetOrZero(buffer + nOffset, cUnits, pszSet), nExpected);
+            ASSERT_EQ(MuText::FindInShortSetOrZero(AtPageStart(pages, text), cUnits, pszSet), nExpected);
+            ASSERT_EQ(MuText::FindInShortSetOrZero(AtPageEnd(pages, text), cUnits, pszSet), nExpected);
+        }
+}
 
 INSTANTIATE_TEST_SUITE_P(Levels, FastScans,
                          testing::Values(ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512), LevelName);

@@ -43,7 +43,7 @@ void MakeLong(Random &rng, Text &text);
 void MakeText(Random &rng, Text &text);
 /// An extension, with or without its dot, for the path edits.
 void MakeExtension(Random &rng, Text &text);
-/// A wildcard specification (no spaces: see WineRows.h).
+/// A wildcard pattern (no spaces: see WineRows.h).
 void MakeSpec(Random &rng, Text &text);
 
 unsigned short PickUnit(Random &rng);

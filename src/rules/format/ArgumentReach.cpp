@@ -61,26 +61,13 @@ bool ValueInBlock(const Directive &directive, Arguments &args, const Block &bloc
 
 // The types whose plain directive reads one value of the default size.
 bool IsPlainType(Unit wUnit) {
+    if (IsIntegerType(wUnit) || IsFloatingType(wUnit)) return true;
     switch (wUnit) {
-        case u'd':
-        case u'i':
-        case u'o':
-        case u'u':
-        case u'x':
-        case u'X':
         case u'c':
         case u'C':
         case u'p':
         case u's':
         case u'S':
-        case u'e':
-        case u'E':
-        case u'f':
-        case u'F':
-        case u'g':
-        case u'G':
-        case u'a':
-        case u'A':
             return true;
         default:
             return false;
